@@ -1,0 +1,35 @@
+#pragma once
+// Sound output on SDL2_mixer. Silent mode keeps the same bookkeeping without a device, so a headless
+// run and the tests see which sounds play and for how long.
+
+#include <string>
+
+namespace engine::audio {
+
+// Opens the mixer; silent when asked or when no device opens (then a line says so).
+bool Open(bool silent);
+void Close();
+bool IsSilent();
+
+// Clip from assets/sounds/NAME.wav, loaded once. -1 with a logged error when missing or damaged.
+int LoadClip(const std::string& name);
+float ClipLength(int clip);  // seconds
+
+// A voice plays a clip after 'delay' seconds, from 'startTime' seconds into it.
+// Returns the voice id, or -1 when the clip is unknown.
+int Play(int clip, float volume, float delay, float startTime, bool loop);
+void Stop(int voice);
+bool IsPlaying(int voice);  // also true while waiting out its delay
+void SetVolume(int voice, float volume);
+void SetPitch(int voice, float pitch);  // kept; SDL2_mixer plays at the clip's own rate
+float GetPitch(int voice);
+
+// One music track at a time.
+void PlayMusic(int clip, float volume, bool loop);
+void StopMusic();
+bool IsMusicPlaying();
+
+// Advances delays and the silent clock by real seconds; once a frame.
+void Update(float realDeltaTime);
+
+}  // namespace engine::audio

@@ -1,0 +1,49 @@
+#pragma once
+// What the player does this frame: keys, the pointer (the mouse stands in for touches) and tilt.
+// The platform or the input timeline feeds it; game code only reads it.
+
+#include <vector>
+
+#include "engine/core/vector.h"
+#include "engine/input/key_code.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin at the bottom left
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);   // went down this frame
+    static bool GetKeyUp(KeyCode key);     // went up this frame
+    static bool anyKey();
+
+    // Button 0 is the left mouse button or the first touch.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mousePosition();       // screen pixels, origin at the bottom left
+
+    static int touchCount();
+    static Touch GetTouch(int index);
+
+    // Device tilt as gravity in g, x to the right, y up, z out of the screen; (0, 0, -1) lies flat.
+    static Vector3 acceleration();
+
+    // Feeding, by the platform and the timeline. BeginFrame clears the went-down and went-up marks.
+    static void BeginFrame();
+    static void SetKey(KeyCode key, bool down);
+    static void SetMouseButton(int button, bool down);
+    static void SetMousePosition(Vector2 position);
+    static void SetAcceleration(Vector3 tilt);
+    static void Reset();  // everything up, pointer at 0, device flat
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Scripted input for headless runs and tests: events by frame number, read from JSON.
+//
+// {"events": [
+//   {"frame": 10, "key": "Escape", "down": true},
+//   {"frame": 12, "key": "Escape", "down": false},
+//   {"frame": 20, "pointer": "down", "x": 640, "y": 360},   // screen pixels, origin bottom left
+//   {"frame": 21, "pointer": "move", "x": 650, "y": 360},
+//   {"frame": 22, "pointer": "up"},
+//   {"frame": 30, "tilt": [0.2, 0, -1]}
+// ]}
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/vector.h"
+#include "engine/input/key_code.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum class Kind { Key, PointerDown, PointerMove, PointerUp, Tilt } kind = Kind::Key;
+    long frame = 0;
+    KeyCode key = KeyCode::None;
+    bool down = false;
+    Vector2 position;
+    Vector3 tilt;
+};
+
+class InputTimeline {
+public:
+    // Parses the file; on failure returns nothing and 'error' names the file and the bad entry.
+    static std::optional<InputTimeline> LoadFile(const std::string& path, std::string* error);
+    static std::optional<InputTimeline> Parse(const std::string& json, const std::string& sourceName,
+                                              std::string* error);
+
+    // Feeds Input with the events of this frame (call after Input::BeginFrame).
+    void Apply(long frame) const;
+    const std::vector<InputEvent>& Events() const { return events_; }
+
+private:
+    std::vector<InputEvent> events_;  // sorted by frame, stable
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Pictures loaded by name from assets/textures/NAME.png. Pixels are kept on the CPU so a headless
+// run knows their size; the GL copy is made on first draw.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4
+    unsigned glId = 0;               // 0 until uploaded
+};
+
+namespace Textures {
+// The texture of that name, or null with a logged error naming the file.
+std::shared_ptr<Texture> Load(const std::string& name);
+// A solid texture made in code (tests, fallbacks).
+std::shared_ptr<Texture> Solid(const std::string& name, int w, int h, std::uint32_t rgba);
+void ClearCache();
+}  // namespace Textures
+
+}  // namespace engine
