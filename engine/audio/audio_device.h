@@ -6,7 +6,8 @@
 
 namespace engine::audio {
 
-// Opens the mixer; silent when asked or when no device opens (then a line says so).
+// Opens the mixer; silent when asked or when no device opens (then a line says so). False only when
+// a device was wanted and none opened. Clips and voices do not outlive Close.
 bool Open(bool silent);
 void Close();
 bool IsSilent();

@@ -1,7 +1,8 @@
 #pragma once
 // The key-value preferences store: integer, float and string values under text keys, in one SQLite
 // file in the data folder. Every write is committed at once, so a kill at any moment loses nothing
-// that was written before it; Save also makes it durable on disk.
+// that was written before it; Save also makes it durable on disk. Before Open, after Close, or when no
+// file could be made, every call still works on values kept in memory, and the log says so once.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // the current colour, sorted by depth (lower depth in front). Every call is also recorded, so tests
 // and headless runs can see what would be on screen.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,9 @@ struct GuiCommand {
     Rect rect;
     Color color;
     int depth = 0;
-    std::string textureName;  // Kind::Texture
-    std::string text;         // Kind::Label
+    std::string textureName;               // Kind::Texture
+    std::weak_ptr<const Texture> texture;  // Kind::Texture; empty once the texture is gone
+    std::string text;                      // Kind::Label
 };
 
 namespace Gui {
@@ -33,10 +35,10 @@ void Label(Rect rect, std::string_view text);
 float ScreenWidth();
 float ScreenHeight();
 
-// Frame plumbing for the engine loop and the platform.
+// Frame plumbing for the platform: forgets the last frame's commands and resets colour and depth.
 void BeginFrame(float screenWidth, float screenHeight);
 const std::vector<GuiCommand>& Commands();  // this frame's, in call order
-// Sorted back to front: what the platform draws.
+// Sorted back to front (higher depth first; equal depths in call order): what the platform draws.
 std::vector<GuiCommand> CommandsBackToFront();
 }  // namespace Gui
 

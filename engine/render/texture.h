@@ -9,18 +9,19 @@
 
 namespace engine {
 
-struct Texture {
+// Held by shared_ptr (Textures makes them so), which lets a frame's GUI record keep a weak handle.
+struct Texture : std::enable_shared_from_this<Texture> {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4
-    unsigned glId = 0;               // 0 until uploaded
+    std::vector<std::uint8_t> rgba;  // width * height * 4, top row first
+    mutable unsigned glId = 0;       // 0 until uploaded; owned by the platform that uploaded it
 };
 
 namespace Textures {
 // The texture of that name, or null with a logged error naming the file.
 std::shared_ptr<Texture> Load(const std::string& name);
-// A solid texture made in code (tests, fallbacks).
+// A solid texture made in code (tests, fallbacks); 'rgba' is 0xRRGGBBAA. Not cached.
 std::shared_ptr<Texture> Solid(const std::string& name, int w, int h, std::uint32_t rgba);
 void ClearCache();
 }  // namespace Textures

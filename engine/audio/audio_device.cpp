@@ -1,0 +1,321 @@
+#include "engine/audio/audio_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+
+namespace engine::audio {
+namespace {
+constexpr int kChannels = 32;
+constexpr int kMusicChannel = 0;  // reserved, so sound effects never take it
+
+struct Clip {
+    std::string name;
+    float length = 0;           // seconds
+    Mix_Chunk* chunk = nullptr;  // null when silent
+};
+
+struct Voice {
+    int clip = -1;
+    float volume = 1;
+    float pitch = 1;
+    float delay = 0;
+    float position = 0;  // seconds into the clip; advanced only when silent
+    bool loop = false;
+    bool music = false;
+    bool started = false;
+    bool finished = false;
+    int channel = -1;
+    // Playing from a start time plays this tail of the clip's buffer first.
+    Mix_Chunk tail{};
+    bool inTail = false;
+};
+
+struct AudioState {
+    bool open = false;
+    bool silent = true;
+    int bytesPerSecond = 0;
+    int frameBytes = 0;
+    std::vector<Clip> clips;
+    std::map<int, Voice> voices;  // nodes stay put, so a voice's tail chunk can be handed to the mixer
+    std::vector<int> channelOwner = std::vector<int>(kChannels, 0);
+    int nextVoice = 1;
+    int musicVoice = 0;
+};
+
+AudioState& State() {
+    static AudioState state;
+    return state;
+}
+
+const Clip* FindClip(int clip) {
+    const auto& clips = State().clips;
+    if (clip < 0 || clip >= static_cast<int>(clips.size())) return nullptr;
+    return &clips[static_cast<std::size_t>(clip)];
+}
+
+bool OwnsChannel(int id, const Voice& v) {
+    return v.channel >= 0 && v.channel < kChannels && State().channelOwner[static_cast<std::size_t>(v.channel)] == id;
+}
+
+int ToMixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void HaltIfOwned(int id, const Voice& v) {
+    if (!State().silent && OwnsChannel(id, v)) {
+        Mix_HaltChannel(v.channel);
+        State().channelOwner[static_cast<std::size_t>(v.channel)] = 0;
+    }
+}
+
+void StartOnDevice(int id, Voice& v, const Clip& clip) {
+    AudioState& s = State();
+    int channel = v.music ? kMusicChannel : -1;
+    if (v.music) Mix_HaltChannel(kMusicChannel);
+    Uint32 offset = 0;
+    if (v.position > 0 && s.bytesPerSecond > 0) {
+        offset = static_cast<Uint32>(v.position * static_cast<float>(s.bytesPerSecond));
+        offset -= offset % static_cast<Uint32>(s.frameBytes);
+        offset = std::min(offset, clip.chunk->alen);
+    }
+    if (offset > 0) {
+        v.tail = Mix_Chunk{0, clip.chunk->abuf + offset, clip.chunk->alen - offset, clip.chunk->volume};
+        v.inTail = v.loop;  // a loop continues with the whole clip
+        channel = Mix_PlayChannel(channel, &v.tail, 0);
+    } else {
+        channel = Mix_PlayChannel(channel, clip.chunk, v.loop ? -1 : 0);
+    }
+    if (channel < 0) {
+        Log::Warning("audio: no free channel for \"" + clip.name + "\": " + Mix_GetError());
+        v.finished = true;
+        return;
+    }
+    v.channel = channel;
+    s.channelOwner[static_cast<std::size_t>(channel)] = id;
+    Mix_Volume(channel, ToMixVolume(v.volume));
+}
+
+void Start(int id, Voice& v) {
+    const Clip* clip = FindClip(v.clip);
+    v.started = true;
+    if (!clip) {
+        v.finished = true;
+        return;
+    }
+    if (State().silent) {
+        if (!v.loop && v.position >= clip->length) v.finished = true;
+        return;
+    }
+    StartOnDevice(id, v, *clip);
+}
+
+// Moves a silent voice's clock; true while it still sounds.
+void AdvanceSilent(Voice& v, float dt) {
+    const Clip* clip = FindClip(v.clip);
+    if (!clip) {
+        v.finished = true;
+        return;
+    }
+    v.position += dt;
+    if (v.position < clip->length) return;
+    if (v.loop && clip->length > 0)
+        v.position = std::fmod(v.position, clip->length);
+    else if (!v.loop)
+        v.finished = true;
+}
+
+bool Sounding(int id, const Voice& v) {
+    if (v.finished) return false;
+    if (!v.started || State().silent) return true;
+    if (!OwnsChannel(id, v)) return false;
+    return v.inTail || Mix_Playing(v.channel) != 0;
+}
+
+int NewVoice(int clip, float volume, float delay, float startTime, bool loop, bool music) {
+    const Clip* c = FindClip(clip);
+    if (!c) {
+        Log::Error("audio: cannot play clip " + std::to_string(clip) + ": no such clip");
+        return -1;
+    }
+    AudioState& s = State();
+    int id = s.nextVoice++;
+    Voice& v = s.voices[id];
+    v.clip = clip;
+    v.volume = std::clamp(volume, 0.0f, 1.0f);
+    v.delay = std::max(delay, 0.0f);
+    v.loop = loop;
+    v.music = music;
+    v.position = std::clamp(startTime, 0.0f, c->length);
+    if (loop && c->length > 0 && v.position >= c->length) v.position = 0;
+    if (v.delay <= 0) Start(id, v);
+    return id;
+}
+}  // namespace
+
+bool Open(bool silent) {
+    Close();
+    AudioState& s = State();
+    s.open = true;
+    s.silent = true;
+    if (silent) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("audio: no audio system (") + SDL_GetError() + "); sounds are silent");
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("audio: no output device (") + Mix_GetError() + "); sounds are silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    s.frameBytes = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
+    s.bytesPerSecond = frequency * s.frameBytes;
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);
+    s.silent = false;
+    return true;
+}
+
+void Close() {
+    AudioState& s = State();
+    if (!s.silent) Mix_HaltChannel(-1);
+    for (Clip& clip : s.clips)
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    if (!s.silent) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s = AudioState{};
+}
+
+bool IsSilent() { return State().silent; }
+
+int LoadClip(const std::string& name) {
+    AudioState& s = State();
+    for (std::size_t i = 0; i < s.clips.size(); ++i)
+        if (s.clips[i].name == name) return static_cast<int>(i);
+    std::string path = Paths::Asset("sounds/" + name + ".wav");
+    if (path.empty()) {
+        Log::Error("audio: clip \"" + name + "\" is not a usable name");
+        return -1;
+    }
+    // Read even with a device, so the clip's length is the file's own.
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+        Log::Error("audio: cannot load clip \"" + name + "\" from " + path + ": " + SDL_GetError());
+        return -1;
+    }
+    SDL_FreeWAV(buffer);
+    int bytesPerSecond = spec.freq * spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8);
+    if (bytesPerSecond <= 0) {
+        Log::Error("audio: clip \"" + name + "\" in " + path + " has no usable sample format");
+        return -1;
+    }
+    Clip clip;
+    clip.name = name;
+    clip.length = static_cast<float>(length) / static_cast<float>(bytesPerSecond);
+    if (!s.silent) {
+        clip.chunk = Mix_LoadWAV(path.c_str());
+        if (!clip.chunk) {
+            Log::Error("audio: cannot decode clip \"" + name + "\" from " + path + ": " + Mix_GetError());
+            return -1;
+        }
+    }
+    s.clips.push_back(std::move(clip));
+    return static_cast<int>(s.clips.size()) - 1;
+}
+
+float ClipLength(int clip) {
+    const Clip* c = FindClip(clip);
+    return c ? c->length : 0.0f;
+}
+
+int Play(int clip, float volume, float delay, float startTime, bool loop) {
+    return NewVoice(clip, volume, delay, startTime, loop, false);
+}
+
+void Stop(int voice) {
+    AudioState& s = State();
+    auto it = s.voices.find(voice);
+    if (it == s.voices.end()) return;
+    HaltIfOwned(voice, it->second);
+    if (s.musicVoice == voice) s.musicVoice = 0;
+    s.voices.erase(it);
+}
+
+bool IsPlaying(int voice) {
+    auto& voices = State().voices;
+    auto it = voices.find(voice);
+    return it != voices.end() && Sounding(voice, it->second);
+}
+
+void SetVolume(int voice, float volume) {
+    auto& voices = State().voices;
+    auto it = voices.find(voice);
+    if (it == voices.end()) return;
+    it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!State().silent && OwnsChannel(voice, it->second)) Mix_Volume(it->second.channel, ToMixVolume(volume));
+}
+
+void SetPitch(int voice, float pitch) {
+    auto& voices = State().voices;
+    if (auto it = voices.find(voice); it != voices.end()) it->second.pitch = pitch;
+}
+
+float GetPitch(int voice) {
+    auto& voices = State().voices;
+    auto it = voices.find(voice);
+    return it != voices.end() ? it->second.pitch : 1.0f;
+}
+
+void PlayMusic(int clip, float volume, bool loop) {
+    StopMusic();
+    int id = NewVoice(clip, volume, 0, 0, loop, true);
+    if (id > 0) State().musicVoice = id;
+}
+
+void StopMusic() {
+    if (State().musicVoice > 0) Stop(State().musicVoice);
+}
+
+bool IsMusicPlaying() { return State().musicVoice > 0 && IsPlaying(State().musicVoice); }
+
+void Update(float realDeltaTime) {
+    AudioState& s = State();
+    float dt = std::max(realDeltaTime, 0.0f);
+    for (auto it = s.voices.begin(); it != s.voices.end();) {
+        int id = it->first;
+        Voice& v = it->second;
+        if (!v.started) {
+            v.delay -= dt;
+            if (v.delay <= 0) {
+                float late = -v.delay;
+                Start(id, v);
+                if (s.silent && !v.finished) AdvanceSilent(v, late);
+            }
+        } else if (s.silent) {
+            AdvanceSilent(v, dt);
+        } else if (v.inTail && OwnsChannel(id, v) && !Mix_Playing(v.channel)) {
+            v.inTail = false;
+            if (const Clip* clip = FindClip(v.clip)) Mix_PlayChannel(v.channel, clip->chunk, -1);
+        }
+        if (!Sounding(id, v)) {
+            if (s.musicVoice == id) s.musicVoice = 0;
+            it = s.voices.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,126 @@
+#include "engine/core/quaternion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/mathf.h"
+
+namespace engine {
+
+Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
+    Vector3 n = axis.Normalized();
+    if (n == Vector3::Zero()) return Identity();
+    float half = deg * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) * AngleAxis(zDeg, Vector3::Forward());
+}
+
+Quaternion Quaternion::operator*(Quaternion o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+    Vector3 u{x, y, z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+}
+
+Quaternion Quaternion::Normalized() const {
+    float m = std::sqrt(Dot(*this, *this));
+    if (m < 1e-6f) return Identity();
+    return {x / m, y / m, z / m, w / m};
+}
+
+static float WrapDegrees(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    if (a >= 360.0f) a -= 360.0f;
+    return a;
+}
+
+Vector3 Quaternion::EulerAngles() const {
+    Quaternion q = Normalized();
+    // Rotation matrix terms for R = Ry * Rx * Rz.
+    float r02 = 2 * (q.x * q.z + q.w * q.y);
+    float r22 = 1 - 2 * (q.x * q.x + q.y * q.y);
+    float r12 = 2 * (q.y * q.z - q.w * q.x);
+    float r10 = 2 * (q.x * q.y + q.w * q.z);
+    float r11 = 1 - 2 * (q.x * q.x + q.z * q.z);
+    float r00 = 1 - 2 * (q.y * q.y + q.z * q.z);
+    float r20 = 2 * (q.x * q.z - q.w * q.y);
+    float sx = std::clamp(-r12, -1.0f, 1.0f);
+    float ex = std::asin(sx);
+    float ey, ez;
+    if (std::fabs(sx) < 0.9999f) {
+        ey = std::atan2(r02, r22);
+        ez = std::atan2(r10, r11);
+    } else {
+        ey = std::atan2(-r20, r00);
+        ez = 0;
+    }
+    return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    Vector3 f = forward.Normalized();
+    if (f == Vector3::Zero()) return Identity();
+    Vector3 r = Vector3::Cross(up, f).Normalized();
+    if (r == Vector3::Zero()) r = Vector3::Cross(Vector3::Forward(), f).Normalized();
+    if (r == Vector3::Zero()) r = Vector3::Right();
+    Vector3 u = Vector3::Cross(f, r);
+    // Columns r, u, f form the rotation matrix.
+    float m00 = r.x, m01 = u.x, m02 = f.x;
+    float m10 = r.y, m11 = u.y, m12 = f.y;
+    float m20 = r.z, m21 = u.z, m22 = f.z;
+    float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1.0f) * 2;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q.Normalized();
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    t = Mathf::Clamp01(t);
+    float d = Dot(a, b);
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    if (d > 0.9995f) {
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+            .Normalized();
+    }
+    float theta = std::acos(d);
+    float s = std::sin(theta);
+    float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+    return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+}
+
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+    float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
+    return d > 0.9999990f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+    float angle = Angle(from, to);
+    if (angle == 0) return to;
+    return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+}
+
+}  // namespace engine
