@@ -29,14 +29,17 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 
-    // Reads the window's events into Input; false once the player closed the window.
+    // Starts the input frame (Input::BeginFrame) and reads the window's events into Input; false once
+    // the player closed the window. A timeline is applied after it.
     virtual bool PollEvents() = 0;
-    // Starts a frame's drawing: clears to the colour and opens the immediate-mode GUI frame.
-    // With draw false nothing is drawn (the GUI calls are still recorded).
+    // Starts a frame's drawing: starts the GUI record (Gui::BeginFrame), clears to the colour and
+    // opens the ImGui frame. With draw false nothing is drawn (the GUI calls are still recorded).
     virtual void BeginFrame(bool draw, Color clear) = 0;
-    // Draws the GUI, then presents the frame.
+    // Draws the GUI. The frame is presented at the next PollEvents or BeginFrame, so that
+    // SaveScreenshot can still read it.
     virtual void EndFrame() = 0;
-    // Writes the frame just drawn (before it is presented) as PNG. False with a logged reason.
+    // Writes the frame EndFrame just drew as PNG. False with a logged reason (no GL, the frame was not
+    // drawn, or the file cannot be written).
     virtual bool SaveScreenshot(const std::string& path) = 0;
 
     // Focus and pause changes of the window (minimised = paused).

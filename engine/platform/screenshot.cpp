@@ -19,6 +19,8 @@ bool WriteBackBufferPng(int width, int height, const std::string& path) {
     }
     const std::size_t row = static_cast<std::size_t>(width) * 3;
     std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(height));
+    while (glGetError() != GL_NO_ERROR) {
+    }  // earlier errors are not this read's
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());

@@ -117,7 +117,7 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     PrefsState& s = State();
     PrefsOpenFailure failure;
     s.db = PrefsDatabase::Open(path, s.values, failure);
-    if (!s.db && failure.fileAtFault) {
+    if (!s.db && failure.fileAtFault && Exists(path)) {
         std::string moveError;
         const std::string movedTo = MoveAside(path, moveError);
         if (movedTo.empty())

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -118,6 +119,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     }
     sqlite3_extended_result_codes(store->db_, 1);
     sqlite3_busy_timeout(store->db_, kBusyTimeoutMs);
+    // Until it is judged sound the file is closed as found: nothing checkpointed into it, and its
+    // journal left in place to be moved aside with it.
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(store->db_, "main") == 1) {
         Fail(failure, "the file is read-only", true);
         return nullptr;
@@ -125,6 +129,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     PrefValues loaded;
     if (!store->CheckOrCreateSchema(failure) || !store->Prepare(failure) || !store->Load(loaded, failure))
         return nullptr;
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     values = std::move(loaded);
     return store;
 }
@@ -143,8 +148,11 @@ bool PrefsDatabase::CheckOrCreateSchema(PrefsOpenFailure& failure) {
         if (!check.Ok()) return FailWith(failure, db_, check.Rc(), "integrity check");
         int rc = sqlite3_step(check.Get());
         if (rc != SQLITE_ROW) return FailWith(failure, db_, rc, "integrity check");
-        const std::string first = ColumnText(check.Get(), 0);
-        if (first != "ok") return Fail(failure, "integrity check failed: " + first, true);
+        std::string first = ColumnText(check.Get(), 0);
+        if (first != "ok") {
+            std::replace(first.begin(), first.end(), '\n', ' ');
+            return Fail(failure, "integrity check failed: " + first, true);
+        }
     }
     bool hasTable = false;
     {

@@ -34,8 +34,15 @@ public:
     bool allowSceneActivation = true;
     Event<AsyncOperation&> completed;
 
+    // Loader plumbing.
+    void SetProgress(float p) { progress_ = p; }
+    void Fail(std::string why) {
+        failed_ = true;
+        error_ = std::move(why);
+    }
+    void MarkDone() { done_ = true; }
+
 private:
-    friend class SceneManager;
     float progress_ = 0;
     bool done_ = false;
     bool failed_ = false;

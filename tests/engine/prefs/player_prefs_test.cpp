@@ -316,14 +316,16 @@ TEST_P(DamagedPrefsFileTest, IsMovedAsideAndAFreshStoreWorks) {
     EXPECT_NE(line.find(c.reason), std::string::npos) << line;
 
     std::vector<std::string> moved;
-    for (const auto& entry : fs::directory_iterator(folder_.Path()))
-        if (entry.path().filename().string().starts_with("prefs.sqlite.broken-")) moved.push_back(entry.path().string());
-    ASSERT_EQ(moved.size(), hadJournal ? 2u : 1u) << line;
-    const std::string movedDb = moved[0].ends_with("-wal") ? moved[1] : moved[0];
-    EXPECT_NE(line.find(movedDb), std::string::npos) << line;
-    EXPECT_EQ(ReadFile(movedDb), damaged);
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite.broken-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            moved.push_back(entry.path().string());
+    }
+    ASSERT_EQ(moved.size(), 1u) << line;
+    EXPECT_NE(line.find(moved[0]), std::string::npos) << line;
+    EXPECT_EQ(ReadFile(moved[0]), damaged);
     if (hadJournal) {
-        EXPECT_EQ(ReadFile(movedDb + "-wal"), journal);
+        EXPECT_EQ(ReadFile(moved[0] + "-wal"), journal);
     }
 
     EXPECT_FALSE(PlayerPrefs::HasKey("Coin"));

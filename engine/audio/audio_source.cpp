@@ -1,0 +1,64 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(AudioSource, "AudioSource", Component, ENGINE_METHOD(AudioSource, Stop))
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = pitch;
+    if (voice_ > 0) audio::SetPitch(voice_, pitch_);
+}
+
+void AudioSource::SetMute(bool mute) {
+    mute_ = mute;
+    ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() {
+    if (voice_ > 0) audio::SetVolume(voice_, mute_ ? 0.0f : volume_);
+}
+
+bool AudioSource::Play(float delay, float startTime) {
+    Stop();
+    if (clip.empty()) {
+        Log::Error("AudioSource on '" + name() + "': no clip to play");
+        return false;
+    }
+    int loaded = audio::LoadClip(clip);
+    if (loaded < 0) return false;  // the device has said why
+    voice_ = audio::Play(loaded, mute_ ? 0.0f : volume_, delay, startTime, loop);
+    if (voice_ <= 0) {
+        voice_ = -1;
+        return false;
+    }
+    audio::SetPitch(voice_, pitch_);
+    return true;
+}
+
+void AudioSource::Stop() {
+    if (voice_ > 0) audio::Stop(voice_);
+    voice_ = -1;
+}
+
+bool AudioSource::isPlaying() const { return voice_ > 0 && audio::IsPlaying(voice_); }
+
+void AudioSource::VisitFields(FieldVisitor& v) {
+    v.Field("clip", clip);
+    v.Field("volume", volume_);
+    v.Field("pitch", pitch_);
+    v.Field("spatialBlend", spatialBlend);
+    v.Field("loop", loop);
+    v.Field("mute", mute_);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// One clip played on a voice of the audio device, with its volume, pitch and mute state.
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+    ENGINE_COMPONENT(AudioSource)
+public:
+    std::string clip;  // file name under assets/sounds, without extension
+    float spatialBlend = 0;  // 0: heard the same everywhere, 1: fully positioned
+    bool loop = false;
+
+    float volume() const { return volume_; }
+    void SetVolume(float volume);
+    float pitch() const { return pitch_; }
+    void SetPitch(float pitch);
+    bool mute() const { return mute_; }
+    void SetMute(bool mute);
+
+    // Starts the clip after 'delay' seconds, 'startTime' seconds into it, replacing what played
+    // before. False, with a logged error, when the clip cannot be loaded.
+    bool Play(float delay = 0, float startTime = 0);
+    void Stop();
+    // Also true while the delay before the start runs.
+    bool isPlaying() const;
+
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
+    void VisitFields(FieldVisitor& v) override;
+
+private:
+    void ApplyVolume();
+
+    float volume_ = 1;
+    float pitch_ = 1;
+    bool mute_ = false;
+    int voice_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/runtime/engine_loop.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/core.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/gui.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+namespace {
+struct LoopState {
+    bool running = false;
+    EngineOptions options;
+    std::unique_ptr<Platform> platform;
+    double accumulator = 0;
+    bool screenshotTaken = false;
+};
+LoopState& L() {
+    static LoopState s;
+    return s;
+}
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+bool EngineLoop::Start(const EngineOptions& options, std::unique_ptr<Platform> platform) {
+    LoopState& s = L();
+    s.options = options;
+    s.platform = platform ? std::move(platform) : CreateNullPlatform();
+    s.accumulator = 0;
+    s.screenshotTaken = false;
+    Application::SetDataPath(options.dataDir);
+    Application::ClearQuit();
+    Random::InitState(options.seed);
+    PlayerPrefs::Open(options.dataDir);
+    audio::Open(options.silentAudio);
+    bool ok = SceneManager::LoadProjectSettings();
+    World& world = World::Instance();
+    s.platform->onFocus = [&world](bool focused) { world.ApplicationFocus(focused); };
+    s.platform->onPause = [&world](bool paused) { world.ApplicationPause(paused); };
+    s.running = true;
+    return ok;
+}
+
+bool EngineLoop::Frame(double realDelta) {
+    LoopState& s = L();
+    if (!s.running) return false;
+    World& world = World::Instance();
+    bool open = s.platform->PollEvents();
+    long frame = Time::frameCount() + 1;
+    if (s.options.timeline) s.options.timeline->Apply(frame);
+
+    Time::BeginFrame(realDelta);
+    audio::Update(Time::unscaledDeltaTime());
+    world.StartPass();
+
+    // Physics steps in scaled time: none while the time scale is 0.
+    s.accumulator += Time::deltaTime();
+    int steps = 0;
+    while (s.accumulator >= Time::fixedDeltaTime() && steps < kMaxPhysicsStepsPerFrame) {
+        Time::BeginFixedStep();
+        world.FixedUpdatePass();
+        if (physicsStep) World::Guarded("physics step", nullptr, [] { physicsStep(Time::fixedDeltaTime()); });
+        Time::EndFixedStep();
+        s.accumulator -= Time::fixedDeltaTime();
+        ++steps;
+    }
+    if (steps == kMaxPhysicsStepsPerFrame && s.accumulator > Time::fixedDeltaTime()) s.accumulator = 0;
+
+    world.UpdatePass();
+    world.LateUpdatePass();
+
+    bool photograph = !s.options.screenshotPath.empty() && frame == s.options.screenshotFrame;
+    bool draw = s.platform->CanDraw() && (s.options.drawEveryFrame || photograph);
+    s.platform->BeginFrame(draw, Color(0.08f, 0.09f, 0.12f, 1));
+    world.GuiPass();
+    s.platform->EndFrame();
+    if (photograph) {
+        if (s.platform->SaveScreenshot(s.options.screenshotPath))
+            Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.options.screenshotPath);
+        s.screenshotTaken = true;
+    }
+
+    world.EndOfFramePass();
+    SceneManager::ProcessPending();
+    return open && !Application::quitRequested();
+}
+
+void EngineLoop::Shutdown() {
+    LoopState& s = L();
+    if (!s.running) return;
+    World::Instance().ApplicationQuit();
+    World::Instance().Reset();
+    SceneManager::Reset();
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    audio::Close();
+    s.platform.reset();
+    s.running = false;
+}
+
+bool EngineLoop::IsRunning() { return L().running; }
+Platform* EngineLoop::platform() { return L().platform.get(); }
+double EngineLoop::physicsAccumulator() { return L().accumulator; }
+
+}  // namespace engine

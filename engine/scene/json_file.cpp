@@ -1,0 +1,24 @@
+#include "engine/scene/json_file.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = path + ": cannot be opened";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::exception& e) {
+        *error = path + ": damaged JSON (" + e.what() + ")";
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine

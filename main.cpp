@@ -1,0 +1,79 @@
+// The entry point: read the command line, start the engine, load the first scene and run.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/runtime/command_line.h"
+#include "engine/runtime/engine_loop.h"
+#include "engine/scene/scene_manager.h"
+
+using namespace engine;
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = ParseCommandLine(args, &error);
+    if (!cl) {
+        std::fprintf(stderr, "%s\n\n%s", error.c_str(), Usage(argv[0]).c_str());
+        return 2;
+    }
+    if (cl->help) {
+        std::printf("%s", Usage(argv[0]).c_str());
+        return 0;
+    }
+    if (!cl->assetsDir.empty()) Paths::SetAssetsDir(cl->assetsDir);
+
+    EngineOptions options;
+    options.dataDir = cl->dataDir.empty() ? DefaultDataDir() : cl->dataDir;
+    options.seed = cl->seed;
+    options.screenshotPath = cl->screenshotPath;
+    options.screenshotFrame = cl->screenshotFrame;
+    if (!cl->inputFile.empty()) {
+        options.timeline = InputTimeline::LoadFile(cl->inputFile, &error);
+        if (!options.timeline) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    PlatformOptions po;
+    po.headless = cl->headless;
+    po.needsPixels = !cl->screenshotPath.empty();
+    std::string note;
+    auto platform = CreatePlatform(po, &note);
+    if (!note.empty()) Log::Info(note);
+    if (!platform) {
+        Log::Error("No platform could be started");
+        return 1;
+    }
+    bool headless = platform->IsHeadless();
+    options.silentAudio = headless;
+    options.drawEveryFrame = !headless;
+    if (!EngineLoop::Start(options, std::move(platform))) Log::Warning("Starting with damaged project settings");
+
+    std::string first = cl->scene.empty() ? SceneManager::SceneNameAtBuildIndex(0) : cl->scene;
+    if (!SceneManager::LoadSceneNow(first).IsValid()) {
+        Log::Error("The first scene '" + first + "' could not be loaded");
+        EngineLoop::Shutdown();
+        return 1;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    const double fixedFrame = 1.0 / 60.0;
+    for (long frame = 1; cl->frames < 0 || frame <= cl->frames; ++frame) {
+        double dt = fixedFrame;
+        if (!headless) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        if (!EngineLoop::Frame(dt)) break;
+    }
+    EngineLoop::Shutdown();
+    return 0;
+}

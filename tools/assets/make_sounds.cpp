@@ -1,0 +1,125 @@
+// Writes the game's generated sounds into assets/sounds: tones and shaped noise only.
+// Usage: make_sounds ASSETS_DIR
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kRate = 22050;
+constexpr double kPi = 3.14159265358979323846;
+
+using Samples = std::vector<double>;  // -1..1
+
+void PutLe(std::FILE* f, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((value >> (8 * i)) & 0xff), f);
+}
+
+// 16-bit mono PCM WAV.
+bool WriteWav(const std::string& path, const Samples& samples) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::fputs("RIFF", f);
+    PutLe(f, 36 + dataBytes, 4);
+    std::fputs("WAVEfmt ", f);
+    PutLe(f, 16, 4);
+    PutLe(f, 1, 2);  // PCM
+    PutLe(f, 1, 2);  // mono
+    PutLe(f, kRate, 4);
+    PutLe(f, kRate * 2, 4);
+    PutLe(f, 2, 2);
+    PutLe(f, 16, 2);
+    std::fputs("data", f);
+    PutLe(f, dataBytes, 4);
+    for (double s : samples) {
+        auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767.0));
+        PutLe(f, static_cast<std::uint16_t>(v), 2);
+    }
+    bool ok = std::fclose(f) == 0;
+    std::printf("%s: %.2f s\n", path.c_str(), static_cast<double>(samples.size()) / kRate);
+    return ok;
+}
+
+double NoteHz(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+
+// Adds a soft organ-like note; every note fades to silence inside its slot, so the track loops cleanly.
+void AddNote(Samples& out, double start, double length, double hz, double gain) {
+    const auto first = static_cast<std::size_t>(start * kRate);
+    const auto count = static_cast<std::size_t>(length * kRate);
+    for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double attack = std::min(1.0, t / 0.02);
+        double release = std::min(1.0, (length - t) / 0.08);
+        double env = attack * std::max(0.0, release) * std::exp(-2.5 * t);
+        double wave = std::sin(2 * kPi * hz * t) + 0.3 * std::sin(4 * kPi * hz * t) + 0.1 * std::sin(6 * kPi * hz * t);
+        out[first + i] += gain * env * wave;
+    }
+}
+
+Samples Music() {
+    // Semitones from A4: a minor-pentatonic chase figure over a walking bass, 120 beats a minute.
+    const int melody[] = {0, 3, 5, 7, 10, 7, 5, 3, 0, 3, 5, 10, 12, 10, 7, 5};
+    const int bass[] = {-24, -24, -19, -17};
+    const double beat = 0.25;
+    Samples out(static_cast<std::size_t>(16 * beat * kRate), 0.0);
+    for (int i = 0; i < 16; ++i) AddNote(out, i * beat, beat, NoteHz(melody[i]), 0.28);
+    for (int i = 0; i < 4; ++i) AddNote(out, i * 4 * beat, 4 * beat, NoteHz(bass[i]), 0.35);
+    return out;
+}
+
+struct Noise {
+    std::uint32_t state = 12345;
+    double Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+    }
+};
+
+Samples Click() {
+    Samples out(static_cast<std::size_t>(0.04 * kRate));
+    Noise noise;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double env = std::min(1.0, t / 0.001) * std::exp(-t / 0.006);
+        out[i] = env * (0.7 * std::sin(2 * kPi * 1800 * t) + 0.3 * noise.Next());
+    }
+    out.back() = 0;
+    return out;
+}
+
+Samples Whoosh() {
+    const double length = 0.5;
+    Samples out(static_cast<std::size_t>(length * kRate));
+    Noise noise;
+    double low = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double sweep = 0.02 + 0.25 * std::sin(kPi * t / length);  // the filter opens and closes
+        low += sweep * (noise.Next() - low);
+        out[i] = std::sin(kPi * t / length) * low;
+    }
+    double peak = 0;
+    for (double v : out) peak = std::max(peak, std::abs(v));
+    if (peak > 0)
+        for (double& v : out) v *= 0.8 / peak;
+    return out;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::string dir = std::string(argv[1]) + "/sounds/";
+    bool ok = WriteWav(dir + "music.wav", Music());
+    ok = WriteWav(dir + "click.wav", Click()) && ok;
+    ok = WriteWav(dir + "whoosh.wav", Whoosh()) && ok;
+    return ok ? 0 : 1;
+}
