@@ -16,8 +16,8 @@ bool HasDisplay() {
     return false;
 }
 
+// The caller shows the note; it is not logged twice here.
 void AddNote(std::string* note, const std::string& line) {
-    Log::Info(line);
     if (!note) return;
     if (!note->empty()) *note += '\n';
     *note += line;

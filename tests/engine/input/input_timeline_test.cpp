@@ -101,11 +101,12 @@ TEST_F(InputTimelineTest, AnEmptyListIsAValidTimeline) {
 }
 
 struct BadTimeline {
+    const char* name;
     const char* json;
     const char* fragment;  // expected in the error, after the file name
 };
 
-void PrintTo(const BadTimeline& bad, std::ostream* out) { *out << bad.json; }
+void PrintTo(const BadTimeline& bad, std::ostream* out) { *out << bad.name; }
 
 class BadTimelineTest : public InputTimelineTest, public ::testing::WithParamInterface<BadTimeline> {};
 
@@ -122,33 +123,34 @@ TEST_P(BadTimelineTest, GivesNothingAndNamesTheFileAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadTimelineTest,
     ::testing::Values(
-        BadTimeline{"", "not valid JSON"},
-        BadTimeline{R"({"events": [)", "not valid JSON"},
-        BadTimeline{"[]", "top level"},
-        BadTimeline{R"({"frames": []})", "\"events\""},
-        BadTimeline{R"({"events": {}})", "\"events\""},
-        BadTimeline{R"({"events": [{"frame": 1, "key": "A", "down": true}, 7]})", "entry 1 is not an object"},
-        BadTimeline{R"({"events": [{"key": "A", "down": true}]})", "entry 0 has no \"frame\""},
-        BadTimeline{R"({"events": [{"frame": "3", "key": "A", "down": true}]})", "entry 0 \"frame\" is not a whole"},
-        BadTimeline{R"({"events": [{"frame": 2.5, "key": "A", "down": true}]})", "entry 0 \"frame\" is not a whole"},
-        BadTimeline{R"({"events": [{"frame": -1, "key": "A", "down": true}]})", "entry 0 \"frame\" is out of range"},
-        BadTimeline{R"({"events": [{"frame": 18446744073709551615, "key": "A", "down": true}]})", "out of range"},
-        BadTimeline{R"({"events": [{"frame": 1}]})", "entry 0 needs exactly one"},
-        BadTimeline{R"({"events": [{"frame": 1, "key": "A", "down": true, "tilt": [0, 0, 1]}]})", "exactly one"},
-        BadTimeline{R"({"events": [{"frame": 1, "key": "A", "down": true},
+        BadTimeline{"EmptyText", "", "not valid JSON"},
+        BadTimeline{"CutShort", R"({"events": [)", "not valid JSON"},
+        BadTimeline{"TopLevelList", "[]", "top level"},
+        BadTimeline{"NoEventsList", R"({"frames": []})", "\"events\""},
+        BadTimeline{"EventsNotAList", R"({"events": {}})", "\"events\""},
+        BadTimeline{"EntryNotAnObject", R"({"events": [{"frame": 1, "key": "A", "down": true}, 7]})", "entry 1 is not an object"},
+        BadTimeline{"NoFrame", R"({"events": [{"key": "A", "down": true}]})", "entry 0 has no \"frame\""},
+        BadTimeline{"FrameAsText", R"({"events": [{"frame": "3", "key": "A", "down": true}]})", "entry 0 \"frame\" is not a whole"},
+        BadTimeline{"FrameWithFraction", R"({"events": [{"frame": 2.5, "key": "A", "down": true}]})", "entry 0 \"frame\" is not a whole"},
+        BadTimeline{"NegativeFrame", R"({"events": [{"frame": -1, "key": "A", "down": true}]})", "entry 0 \"frame\" is out of range"},
+        BadTimeline{"HugeFrame", R"({"events": [{"frame": 18446744073709551615, "key": "A", "down": true}]})", "out of range"},
+        BadTimeline{"NoKind", R"({"events": [{"frame": 1}]})", "entry 0 needs exactly one"},
+        BadTimeline{"TwoKinds", R"({"events": [{"frame": 1, "key": "A", "down": true, "tilt": [0, 0, 1]}]})", "exactly one"},
+        BadTimeline{"MisspeltKey", R"({"events": [{"frame": 1, "key": "A", "down": true},
                                    {"frame": 2, "key": "Escpe", "down": true}]})", "entry 1 unknown key name \"Escpe\""},
-        BadTimeline{R"({"events": [{"frame": 1, "key": "None", "down": true}]})", "unknown key name"},
-        BadTimeline{R"({"events": [{"frame": 1, "key": 27, "down": true}]})", "\"key\" is not a text"},
-        BadTimeline{R"({"events": [{"frame": 1, "key": "A"}]})", "entry 0 a key event needs \"down\""},
-        BadTimeline{R"({"events": [{"frame": 1, "key": "A", "down": 1}]})", "needs \"down\""},
-        BadTimeline{R"({"events": [{"frame": 1, "pointer": "down"}]})", "pointer \"down\" needs \"x\" and \"y\""},
-        BadTimeline{R"({"events": [{"frame": 1, "pointer": "move", "x": 3}]})", "come together"},
-        BadTimeline{R"({"events": [{"frame": 1, "pointer": "down", "x": "3", "y": 4}]})", "must be numbers"},
-        BadTimeline{R"({"events": [{"frame": 1, "pointer": "tap", "x": 3, "y": 4}]})", "\"down\", \"move\" or \"up\""},
-        BadTimeline{R"({"events": [{"frame": 1, "pointer": true}]})", "\"down\", \"move\" or \"up\""},
-        BadTimeline{R"({"events": [{"frame": 1, "tilt": [0, 1]}]})", "three numbers"},
-        BadTimeline{R"({"events": [{"frame": 1, "tilt": [0, "1", 0]}]})", "three numbers"},
-        BadTimeline{R"({"events": [{"frame": 1, "tilt": 1}]})", "three numbers"}));
+        BadTimeline{"KeyNone", R"({"events": [{"frame": 1, "key": "None", "down": true}]})", "unknown key name"},
+        BadTimeline{"KeyAsNumber", R"({"events": [{"frame": 1, "key": 27, "down": true}]})", "\"key\" is not a text"},
+        BadTimeline{"KeyWithoutDown", R"({"events": [{"frame": 1, "key": "A"}]})", "entry 0 a key event needs \"down\""},
+        BadTimeline{"DownAsNumber", R"({"events": [{"frame": 1, "key": "A", "down": 1}]})", "needs \"down\""},
+        BadTimeline{"PointerDownWithoutPlace", R"({"events": [{"frame": 1, "pointer": "down"}]})", "pointer \"down\" needs \"x\" and \"y\""},
+        BadTimeline{"XWithoutY", R"({"events": [{"frame": 1, "pointer": "move", "x": 3}]})", "come together"},
+        BadTimeline{"XAsText", R"({"events": [{"frame": 1, "pointer": "down", "x": "3", "y": 4}]})", "must be numbers"},
+        BadTimeline{"UnknownPointerAction", R"({"events": [{"frame": 1, "pointer": "tap", "x": 3, "y": 4}]})", "\"down\", \"move\" or \"up\""},
+        BadTimeline{"PointerNotText", R"({"events": [{"frame": 1, "pointer": true}]})", "\"down\", \"move\" or \"up\""},
+        BadTimeline{"TiltOfTwo", R"({"events": [{"frame": 1, "tilt": [0, 1]}]})", "three numbers"},
+        BadTimeline{"TiltWithText", R"({"events": [{"frame": 1, "tilt": [0, "1", 0]}]})", "three numbers"},
+        BadTimeline{"TiltNotAList", R"({"events": [{"frame": 1, "tilt": 1}]})", "three numbers"}),
+    [](const ::testing::TestParamInfo<BadTimeline>& param) { return std::string(param.param.name); });
 
 TEST_F(InputTimelineTest, LoadFileReadsAFileAndNamesAMissingOne) {
     std::string path = std::string(TEST_BINARY_DIR) + "/timeline-test.json";
