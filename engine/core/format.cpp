@@ -5,21 +5,20 @@
 
 namespace engine {
 
-std::string ToText(double value) {
+namespace {
+// to_chars of a float gives the shortest text of the float itself, not of its double widening.
+template <typename F>
+std::string ShortText(F value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
 }
+}  // namespace
 
-std::string ToText(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
-}
+std::string ToText(double value) { return ShortText(value); }
+std::string ToText(float value) { return ShortText(value); }
 
 std::string FormatList(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;

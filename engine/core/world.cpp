@@ -111,7 +111,13 @@ void World::ActivateTree(GameObject* go) {
         if (auto* child = static_cast<GameObject*>(k.GetObject())) ActivateTree(child);
 }
 
-void World::DeactivateTree(GameObject* go) {
+void World::Disable(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    Guarded("OnDisable", c, [c] { c->OnDisable(); });
+}
+
+std::vector<HandleBase> World::DeactivateTree(GameObject* go) {
     std::vector<GameObject*> tree;
     CollectTree(go, tree);
     std::vector<HandleBase> comps;
@@ -121,11 +127,9 @@ void World::DeactivateTree(GameObject* go) {
         auto* c = static_cast<Component*>(h.GetObject());
         if (!c) continue;
         StopRoutine(c, 0);
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            Guarded("OnDisable", c, [c] { c->OnDisable(); });
-        }
+        Disable(c);
     }
+    return comps;
 }
 
 void World::SetActive(GameObject* go, bool active) {
@@ -145,12 +149,10 @@ void World::SetEnabled(Component* c, bool enabled) {
     if (!c || c->enabled_ == enabled || c == c->gameObject()->transform()) return;
     c->enabled_ = enabled;
     if (constructionDepth_ > 0 || !c->gameObject()->activeInHierarchy()) return;
-    if (enabled) {
+    if (enabled)
         Activate(c);
-    } else if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        Guarded("OnDisable", c, [c] { c->OnDisable(); });
-    }
+    else
+        Disable(c);
 }
 
 void World::Reparent(GameObject* go, GameObject* newParent) {
@@ -224,20 +226,8 @@ void World::DestroyImmediate(Object* target) {
 void World::DestroyNow(GameObject* go) {
     std::vector<GameObject*> tree;
     CollectTree(go, tree);
-    std::vector<HandleBase> comps;
-    for (GameObject* g : tree) {
-        g->destroyRequested_ = true;
-        for (auto& c : g->components_) comps.emplace_back(c.get());
-    }
-    for (auto& h : comps) {
-        auto* c = static_cast<Component*>(h.GetObject());
-        if (!c) continue;
-        StopRoutine(c, 0);
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            Guarded("OnDisable", c, [c] { c->OnDisable(); });
-        }
-    }
+    for (GameObject* g : tree) g->destroyRequested_ = true;
+    std::vector<HandleBase> comps = DeactivateTree(go);
     for (auto& h : comps) {
         auto* c = static_cast<Component*>(h.GetObject());
         if (c && c->awoken_ && c != c->gameObject()->transform()) Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
@@ -276,10 +266,7 @@ void World::DestroyNow(GameObject* go) {
 void World::DestroyComponentNow(Component* c) {
     StopRoutine(c, 0);
     CancelInvoke(c, "");
-    if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        Guarded("OnDisable", c, [c] { c->OnDisable(); });
-    }
+    Disable(c);
     if (c->awoken_) Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
     if (!c->LivenessToken()->object) return;
     if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c) {

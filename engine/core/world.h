@@ -107,7 +107,8 @@ private:
 
     void Activate(Component* c);  // Awake, then OnEnable when enabled
     void ActivateTree(GameObject* go);
-    void DeactivateTree(GameObject* go);
+    void Disable(Component* c);  // OnDisable when OnEnable ran
+    std::vector<HandleBase> DeactivateTree(GameObject* go);  // every component of the tree
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
