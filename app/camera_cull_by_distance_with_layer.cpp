@@ -20,7 +20,8 @@ void CameraCullByDistanceWithLayer::ApplyConfugration() {
 }
 
 void CameraCullByDistanceWithLayer::DefaultData() {
-    if (auto* camera = RequireCamera("DefaultData")) std::fill(std::begin(cullDistance), std::end(cullDistance), camera->farClipPlane);
+    if (auto* camera = RequireCamera("DefaultData"))
+        std::fill(std::begin(cullDistance), std::end(cullDistance), camera->farClipPlane);
 }
 
 void CameraCullByDistanceWithLayer::FreashData() {

@@ -27,7 +27,8 @@ const AudioEntry* AudioController::FindEntry(const std::string& soundName) const
 
 AudioController* AudioController::RequireInstance(const std::string& soundName) {
     AudioController* controller = instance_.Get();
-    if (!controller) Log::Warning("AudioController: no controller in the scene; sound \"" + soundName + "\" not played");
+    if (!controller)
+        Log::Warning("AudioController: no controller in the scene; sound \"" + soundName + "\" not played");
     return controller;
 }
 
