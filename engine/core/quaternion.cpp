@@ -44,26 +44,32 @@ static float WrapDegrees(float a) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-    Quaternion q = Normalized();
+    Quaternion n = Normalized();
+    // In double, and the pitch from atan2 of both its terms: asin of one term loses up to a degree
+    // or two within a degree of straight up or down.
+    double x = n.x, y = n.y, z = n.z, w = n.w;
     // Rotation matrix terms for R = Ry * Rx * Rz.
-    float r02 = 2 * (q.x * q.z + q.w * q.y);
-    float r22 = 1 - 2 * (q.x * q.x + q.y * q.y);
-    float r12 = 2 * (q.y * q.z - q.w * q.x);
-    float r10 = 2 * (q.x * q.y + q.w * q.z);
-    float r11 = 1 - 2 * (q.x * q.x + q.z * q.z);
-    float r00 = 1 - 2 * (q.y * q.y + q.z * q.z);
-    float r20 = 2 * (q.x * q.z - q.w * q.y);
-    float sx = std::clamp(-r12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
-    float ey, ez;
-    if (std::fabs(sx) < 0.9999f) {
+    double r02 = 2 * (x * z + w * y);
+    double r22 = 1 - 2 * (x * x + y * y);
+    double r12 = 2 * (y * z - w * x);
+    double r10 = 2 * (x * y + w * z);
+    double r11 = 1 - 2 * (x * x + z * z);
+    double r00 = 1 - 2 * (y * y + z * z);
+    double r20 = 2 * (x * z - w * y);
+    double cosX = std::sqrt(r10 * r10 + r11 * r11);
+    double ex = std::atan2(-r12, cosX);
+    double ey, ez;
+    // Below this the yaw and roll terms are mostly rounding noise; put the whole turn in yaw.
+    if (cosX > 3e-4) {
         ey = std::atan2(r02, r22);
         ez = std::atan2(r10, r11);
     } else {
         ey = std::atan2(-r20, r00);
         ez = 0;
     }
-    return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
+    constexpr double toDeg = 180.0 / 3.14159265358979323846;
+    return {WrapDegrees(static_cast<float>(ex * toDeg)), WrapDegrees(static_cast<float>(ey * toDeg)),
+            WrapDegrees(static_cast<float>(ez * toDeg))};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {

@@ -358,8 +358,8 @@ std::size_t World::RoutineCount() const {
     return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return r.handle; }));
 }
 
-void World::ResumeRoutines(RoutineWait::Phase phase) {
-    std::size_t n = routines_.size();
+void World::ResumeRoutines(RoutineWait::Phase phase, std::size_t count) {
+    std::size_t n = std::min(count, routines_.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (!routines_[i].handle) continue;
         if (!routines_[i].owner) {
@@ -420,8 +420,10 @@ void World::FixedUpdatePass() {
 }
 
 void World::UpdatePass() {
+    // A routine started in Update has already run to its first wait this frame.
+    std::size_t routinesBefore = routines_.size();
     ForEachBehaviour("Update", [](Component* c) { c->Update(); });
-    ResumeRoutines(RoutineWait::Phase::Frame);
+    ResumeRoutines(RoutineWait::Phase::Frame, routinesBefore);
     // Delayed calls that are due, earliest first.
     double now = Time::time();
     std::vector<std::size_t> due;
@@ -458,7 +460,7 @@ void World::GuiPass() {
 }
 
 void World::EndOfFramePass() {
-    ResumeRoutines(RoutineWait::Phase::EndOfFrame);
+    ResumeRoutines(RoutineWait::Phase::EndOfFrame, routines_.size());
     double now = Time::time();
     std::vector<HandleBase> due;
     for (auto& p : pendingDestroy_)

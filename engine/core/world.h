@@ -112,7 +112,8 @@ private:
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
-    void ResumeRoutines(RoutineWait::Phase phase);
+    // Only the first 'count' routines: the ones started later in this pass wait for the next.
+    void ResumeRoutines(RoutineWait::Phase phase, std::size_t count);
     bool ResumeOne(RoutineId id);
     void Compact();
     template <typename F>

@@ -144,7 +144,14 @@ struct Builder {
         }
         if (!type) return go;
         if (type == &Transform::StaticType()) return go->transform();
-        std::string named = ref.value("component", std::string());
+        std::string named;
+        if (auto it = ref.find("component"); it != ref.end()) {
+            if (!it->is_string()) {
+                *error = "names its component with " + it->dump() + ", not a type name";
+                return nullptr;
+            }
+            named = it->get<std::string>();
+        }
         long long index = ref.contains("index") && ref["index"].is_number_integer() ? ref["index"].get<long long>() : 0;
         for (const auto& c : go->Components()) {
             const ComponentType& ct = c->GetType();
@@ -182,9 +189,15 @@ std::vector<GameObject*> Build(const json& objects, const std::string& source, i
     Builder b{source, {}, {}};
     World& world = World::Instance();
     world.BeginConstruction();
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (GameObject* go = b.BuildObject(objects[i], "objects[" + std::to_string(i) + "]", sceneHandle, parent))
-            roots.push_back(go);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        std::string where = "objects[" + std::to_string(i) + "]";
+        // A file shaped in a way no check foresaw costs that object, never the program.
+        try {
+            if (GameObject* go = b.BuildObject(objects[i], where, sceneHandle, parent)) roots.push_back(go);
+        } catch (const std::exception& e) {
+            b.Error(where, std::string("could not be read: ") + e.what());
+        }
+    }
     b.ApplyFields();
     if (beforeAwake)
         for (GameObject* r : roots) beforeAwake(r);
@@ -208,7 +221,9 @@ json SerializeObject(const GameObject* go, const std::unordered_map<const GameOb
     j["active"] = go->activeSelf();
     JsonFieldWriter placement(describe);
     go->transform()->VisitFields(placement);
-    for (auto& [k, v] : placement.Take().items()) j[k] = v;
+    // Kept in a variable: the loop would otherwise walk the items of a destroyed temporary.
+    json placed = placement.Take();
+    for (auto& [k, v] : placed.items()) j[k] = v;
     json comps = json::array();
     for (const auto& c : go->Components()) {
         if (c.get() == go->transform()) continue;

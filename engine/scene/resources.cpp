@@ -75,21 +75,32 @@ GameObject* Place(const json& tree, const std::string& source, const std::string
     });
     return roots.empty() ? nullptr : roots.front();
 }
+
+// The object's own name when it is a text; the build reports one of another kind.
+std::string NameOf(const Template& original) {
+    auto it = original.data->find("name");
+    return it != original.data->end() && it->is_string() ? it->get<std::string>() : original.name;
+}
 }  // namespace
 
 GameObject* Instantiate(const Template& original, Transform* parent) {
-    return Place(*original.data, original.path, original.data->value("name", original.name), parent, nullptr, nullptr);
+    return Place(*original.data, original.path, NameOf(original), parent, nullptr, nullptr);
 }
 
 GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation, Transform* parent) {
-    return Place(*original.data, original.path, original.data->value("name", original.name), parent, &position,
-                 &rotation);
+    return Place(*original.data, original.path, NameOf(original), parent, &position, &rotation);
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {
     if (!original || !original->LivenessToken()->object) {
         Log::Error("Instantiate: the object to copy is null");
         return nullptr;
+    }
+    // Without a new parent the copy stands where the original stands in the world, not at its
+    // local placement.
+    if (!parent) {
+        const Transform* t = original->transform();
+        return Instantiate(original, t->position(), t->rotation(), nullptr);
     }
     return Place(ObjectTree::Serialize(original), "copy of '" + original->name() + "'", original->name(), parent,
                  nullptr, nullptr);
