@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The game as the README promises it: headless runs end cleanly, bad arguments give usage and 2,
+# and a headless run photographs the frame asked for, also in the middle of a scene change.
+set -u
+game="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {  # name, expected exit code, command...
+    local name="$1" want="$2"
+    shift 2
+    "$@" >"$work/out.txt" 2>&1
+    local got=$?
+    if [ "$got" -ne "$want" ]; then
+        echo "FAIL: $name: exit $got, wanted $want"
+        sed 's/^/    /' "$work/out.txt" | tail -20
+        failures=$((failures + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
+check "600 headless frames" 0 "$game" --headless --frames 600 --data-dir "$work/data"
+check "unknown argument" 2 "$game" --no-such-flag
+check "frames not a number" 2 "$game" --headless --frames many
+check "input file missing" 2 "$game" --headless --frames 5 --input "$work/none.json"
+check "unknown first scene" 1 "$game" --headless --frames 5 --scene NoSuchScene --data-dir "$work/data"
+grep -q "Usage:" "$work/out.txt" && { echo "FAIL: a load failure is not a usage error"; failures=$((failures + 1)); }
+
+cat >"$work/press.json" <<'JSON'
+{"events": [{"frame": 2, "key": "Return", "down": true}, {"frame": 3, "key": "Return", "down": false}]}
+JSON
+check "screenshot mid-fade" 0 "$game" --headless --frames 40 --input "$work/press.json" \
+    --screenshot "$work/fade.png" --screenshot-frame 32 --data-dir "$work/data"
+if [ ! -s "$work/fade.png" ] || [ "$(head -c 8 "$work/fade.png" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+    echo "FAIL: no PNG written for the mid-fade frame"
+    failures=$((failures + 1))
+fi
+check "screenshot before the fade" 0 "$game" --headless --frames 3 --screenshot "$work/still.png" \
+    --screenshot-frame 1 --data-dir "$work/data"
+if cmp -s "$work/still.png" "$work/fade.png"; then
+    echo "FAIL: the mid-fade frame looks like the frame before the fade"
+    failures=$((failures + 1))
+fi
+grep -q "damaged\|error" "$work/out.txt" && { echo "FAIL: errors while fading:"; cat "$work/out.txt"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ]
