@@ -3,15 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "engine/core/core.h"
 #include "engine/runtime/engine_loop.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/runtime/headless_session.h"
 
 namespace {
 using namespace engine;
@@ -38,32 +34,8 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(BenchMover, "BenchMover", engine::Component)
 
-// The engine as the test fixture starts it: null platform, silent audio, preferences in a
-// temporary folder, one empty scene.
-class HeadlessEngine {
-public:
-    HeadlessEngine() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "chase-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dataDir_ = pattern;
-        EngineOptions options;
-        options.dataDir = dataDir_;
-        options.silentAudio = true;
-        options.drawEveryFrame = false;
-        EngineLoop::Start(options, CreateNullPlatform());
-        SceneManager::CreateScene("Bench");
-    }
-    ~HeadlessEngine() {
-        EngineLoop::Shutdown();
-        std::error_code ec;
-        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
-    }
-
-private:
-    std::string dataDir_;
-};
-
 void BM_FrameOf1000MovingObjects(benchmark::State& state) {
-    HeadlessEngine engine;
+    HeadlessSession session("Bench");
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         GameObject* go = GameObject::Create("Mover " + std::to_string(i));

@@ -3,18 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/core.h"
 #include "engine/core/paths.h"
+#include "engine/core/temp_folder.h"
 #include "engine/runtime/engine_loop.h"
+#include "engine/runtime/headless_session.h"
 #include "engine/scene/scene_manager.h"
 
 namespace {
@@ -97,39 +96,23 @@ json MakeScene() {
     return {{"objects", std::move(objects)}};
 }
 
-class HeadlessEngine {
+// A headless engine reading its assets from a folder that holds only the big scene.
+class BigSceneAssets {
 public:
-    HeadlessEngine() {
-        dataDir_ = TempDir("chase-bench-data-XXXXXX");
-        assetsDir_ = TempDir("chase-bench-assets-XXXXXX");
-        EngineOptions options;
-        options.dataDir = dataDir_;
-        options.silentAudio = true;
-        options.drawEveryFrame = false;
-        EngineLoop::Start(options, CreateNullPlatform());
-        SceneManager::CreateScene("Bench");
-        std::filesystem::create_directories(assetsDir_ + "/scenes");
-        std::ofstream(assetsDir_ + "/scenes/Big.json") << MakeScene().dump();
-        Paths::SetAssetsDir(assetsDir_);
+    BigSceneAssets() : assets_("chase-bench-assets") {
+        std::filesystem::create_directories(assets_.File("scenes"));
+        std::ofstream(assets_.File("scenes/Big.json")) << MakeScene().dump();
+        Paths::SetAssetsDir(assets_.Path());
     }
-    ~HeadlessEngine() {
-        EngineLoop::Shutdown();
-        Paths::SetAssetsDir(PROJECT_SOURCE_ASSETS);
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-        std::filesystem::remove_all(assetsDir_, ec);
-    }
+    ~BigSceneAssets() { Paths::SetAssetsDir(PROJECT_SOURCE_ASSETS); }
 
 private:
-    static std::string TempDir(const char* name) {
-        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
-        return mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    std::string dataDir_, assetsDir_;
+    HeadlessSession session_{"Bench"};
+    TempFolder assets_;
 };
 
 void BM_LoadSceneOf2000Objects(benchmark::State& state) {
-    HeadlessEngine engine;
+    BigSceneAssets assets;
     for (auto _ : state) {
         Scene scene = SceneManager::LoadSceneNow("Big", LoadSceneMode::Additive);
         benchmark::DoNotOptimize(scene.handle);

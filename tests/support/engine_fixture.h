@@ -1,10 +1,13 @@
 #pragma once
-// A fresh engine for each test: empty world, time at 0, an empty active scene "Test", preferences in
-// a new temporary folder, silent audio, no window. Step() runs whole frames of the real loop.
+// A fresh engine for each test (see engine::HeadlessSession): empty world, time at 0, an empty
+// active scene "Test", preferences in a new temporary folder, silent audio, no window.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+
+#include "engine/runtime/headless_session.h"
 
 namespace testing_support {
 
@@ -18,6 +21,9 @@ protected:
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
 
     std::string dataDir;
+
+private:
+    std::unique_ptr<engine::HeadlessSession> session_;
 };
 
 }  // namespace testing_support
