@@ -16,8 +16,10 @@ void CoverPlaceholder::VisitFields(FieldVisitor& v) {
 }
 
 void CoverPlaceholder::Update() {
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) || Input::GetMouseButtonDown(0))
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) || Input::GetMouseButtonDown(0)) {
+        Main::Sington()->Play2DSound("click");
         ChangeScene::StartChange(nextScene, changeSpeed);
+    }
     if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
 }
 
