@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_near.h"
+
 #include <vector>
 
 namespace {
 using namespace engine;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 TEST(QuaternionTest, TurnsAreLeftHandedWithYUpAndZForward) {
     // A positive turn about y swings forward to the right; about x it tips forward down; about z

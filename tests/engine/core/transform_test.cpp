@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_near.h"
+
 #include "engine/core/core.h"
 #include "support/engine_fixture.h"
 
 namespace {
 using namespace engine;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 class TransformTest : public testing_support::EngineFixture {
 protected:

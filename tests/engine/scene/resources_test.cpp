@@ -38,17 +38,8 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(CopyTurret, "CopyTurret", engine::Component)
 
-class ResourcesTest : public testing_support::EngineFixture {
+class ResourcesTest : public TempAssetsFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        assets = std::make_unique<TempAssets>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        assets.reset();
-    }
-    std::unique_ptr<TempAssets> assets;
 };
 
 TEST_F(ResourcesTest, LoadingAMissingOrDamagedTemplateLogsAndGivesNull) {

@@ -42,23 +42,14 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(SceneFileCar, "Test.SceneFileCar", engine::Component)
 
-class SceneFileTest : public testing_support::EngineFixture {
+class SceneFileTest : public TempAssetsFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        assets = std::make_unique<TempAssets>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        assets.reset();
-    }
     SceneFileCar* CarOn(const std::string& object, int index = 0) {
         GameObject* go = GameObject::Find(object);
         if (!go) return nullptr;
         auto cars = go->GetComponents<SceneFileCar>();
         return index < static_cast<int>(cars.size()) ? cars[static_cast<std::size_t>(index)] : nullptr;
     }
-    std::unique_ptr<TempAssets> assets;
 };
 
 TEST_F(SceneFileTest, ObjectsComponentsFieldsAndPlacementLoad) {

@@ -30,11 +30,10 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(SceneWaiter, "SceneWaiter", engine::Component)
 
-class SceneManagerTest : public testing_support::EngineFixture {
+class SceneManagerTest : public TempAssetsFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        assets = std::make_unique<TempAssets>();
+        TempAssetsFixture::SetUp();
         assets->Write("project.json", R"({"buildScenes": ["Alpha", "Beta"]})");
         assets->Scene("Alpha", OneObject("AlphaObject"));
         assets->Scene("Beta", OneObject("BetaObject"));
@@ -44,17 +43,12 @@ protected:
         });
         SceneManager::sceneUnloaded.Add([this](Scene s) { events.push_back("unloaded " + s.name); });
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        assets.reset();
-    }
     std::vector<std::string> SceneNames() const {
         std::vector<std::string> names;
         for (int i = 0; i < SceneManager::sceneCount(); ++i) names.push_back(SceneManager::GetSceneAt(i).name);
         return names;
     }
     using Names = std::vector<std::string>;
-    std::unique_ptr<TempAssets> assets;
     std::vector<std::string> events;
 };
 

@@ -35,3 +35,21 @@ private:
     std::string previous_;
     engine::TempFolder folder_{"chase-assets"};
 };
+
+#include <memory>
+
+#include "support/engine_fixture.h"
+
+// A fresh engine reading its assets from a fresh, empty assets folder.
+class TempAssetsFixture : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        assets = std::make_unique<TempAssets>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        assets.reset();
+    }
+    std::unique_ptr<TempAssets> assets;
+};
