@@ -4,12 +4,10 @@
 // owner goes away by itself once its owner is destroyed.
 
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -45,14 +43,8 @@ public:
                 entries_[i].handler = nullptr;
                 continue;
             }
-            Handler h = entries_[i].handler;
-            try {
-                h(args...);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("Callback Excute Error: ") + e.what());
-            } catch (...) {
-                Log::Error("Callback Excute Error: unknown exception");
-            }
+            Handler h = entries_[i].handler;  // the handler may remove itself while it runs
+            Guarded("", nullptr, [&] { h(args...); });
         }
         if (--depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.handler; });
     }

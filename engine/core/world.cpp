@@ -1,7 +1,6 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
@@ -13,23 +12,6 @@ namespace engine {
 World& World::Instance() {
     static World world;
     return world;
-}
-
-bool World::Guarded(const char* what, const Object* source, const std::function<void()>& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        std::string who;
-        if (auto* c = dynamic_cast<const Component*>(source))
-            who = c->GetType().name + " on '" + c->name() + "'";
-        else if (auto* g = dynamic_cast<const GameObject*>(source))
-            who = "'" + g->name() + "'";
-        Log::Error(std::string("Callback Excute Error: ") + what + (who.empty() ? "" : " of " + who) + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Callback Excute Error: ") + what + ": unknown exception");
-    }
-    return false;
 }
 
 GameObject* World::CreateObject(std::string name, int sceneHandle) {
@@ -370,10 +352,7 @@ void World::ResumeRoutines(RoutineWait::Phase phase, std::size_t count) {
         auto& wait = routines_[i].handle.promise().wait;
         if (wait.phase != phase) continue;
         bool ready = true;
-        if (wait.ready) {
-            auto cond = wait.ready;
-            Guarded("routine wait", routines_[i].ownerPtr, [&] { ready = cond(); });
-        }
+        if (wait.ready) Guarded("routine wait", routines_[i].ownerPtr, [&] { ready = wait.ready(); });
         if (ready) ResumeOne(routines_[i].id);
     }
     if (runningStack_.empty()) std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });

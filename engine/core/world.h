@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 
@@ -78,9 +79,6 @@ public:
 
     int activeScene() const { return activeScene_; }
     void SetActiveScene(int handle) { activeScene_ = handle; }
-
-    // Runs f, logging and dropping any exception, so one failing callback leaves the rest running.
-    static bool Guarded(const char* what, const Object* source, const std::function<void()>& f);
 
     // Destroys everything without a trace; for tests and shutdown.
     void Reset();

@@ -16,7 +16,6 @@ struct LoopState {
     EngineOptions options;
     std::unique_ptr<Platform> platform;
     double accumulator = 0;
-    bool screenshotTaken = false;
 };
 LoopState& L() {
     static LoopState s;
@@ -30,7 +29,6 @@ bool EngineLoop::Start(const EngineOptions& options, std::unique_ptr<Platform> p
     s.options = options;
     s.platform = platform ? std::move(platform) : CreateNullPlatform();
     s.accumulator = 0;
-    s.screenshotTaken = false;
     Application::SetDataPath(options.dataDir);
     Application::ClearQuit();
     Random::InitState(options.seed);
@@ -62,7 +60,7 @@ bool EngineLoop::Frame(double realDelta) {
     while (s.accumulator >= Time::fixedDeltaTime() && steps < kMaxPhysicsStepsPerFrame) {
         Time::BeginFixedStep();
         world.FixedUpdatePass();
-        if (physicsStep) World::Guarded("physics step", nullptr, [] { physicsStep(Time::fixedDeltaTime()); });
+        if (physicsStep) Guarded("physics step", nullptr, [] { physicsStep(Time::fixedDeltaTime()); });
         Time::EndFixedStep();
         s.accumulator -= Time::fixedDeltaTime();
         ++steps;
@@ -80,7 +78,6 @@ bool EngineLoop::Frame(double realDelta) {
     if (photograph) {
         if (s.platform->SaveScreenshot(s.options.screenshotPath))
             Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.options.screenshotPath);
-        s.screenshotTaken = true;
     }
 
     world.EndOfFramePass();

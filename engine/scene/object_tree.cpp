@@ -172,7 +172,7 @@ struct Builder {
                                    [this](const json& ref, const ComponentType* type, std::string* error) {
                                        return Resolve(ref, type, error);
                                    });
-            World::Guarded("reading fields", comp, [&] { comp->VisitFields(reader); });
+            Guarded("reading fields", comp, [&] { comp->VisitFields(reader); });
         }
     }
 };

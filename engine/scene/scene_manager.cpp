@@ -47,6 +47,10 @@ State& S() {
 
 std::string ScenePath(const std::string& name) { return Paths::Asset("scenes/" + name + ".json"); }
 
+std::string NoSceneFile(const std::string& name) {
+    return "Scene '" + name + "' couldn't be loaded because it has no scene file (" + ScenePath(name) + ")";
+}
+
 Scene* FindLoaded(int handle) {
     for (auto& s : S().loaded)
         if (s.handle == handle) return &s;
@@ -131,7 +135,7 @@ std::shared_ptr<AsyncOperation> Queue(const std::string& name, LoadSceneMode mod
     auto op = std::make_shared<AsyncOperation>();
     PendingLoad p{op, name, mode, immediate, false, std::nullopt};
     if (!SceneManager::SceneExists(name)) {
-        op->Fail("Scene '" + name + "' couldn't be loaded because it has no scene file (" + ScenePath(name) + ")");
+        op->Fail(NoSceneFile(name));
         Log::Error(op->error());
         op->MarkDone();
         return op;
@@ -276,7 +280,7 @@ Scene SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     PendingLoad p{op, name, mode, true, false, std::nullopt};
     if (!SceneExists(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has no scene file (" + ScenePath(name) + ")");
+        Log::Error(NoSceneFile(name));
         return Scene{};
     }
     if (!Prepare(p)) {
