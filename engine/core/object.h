@@ -44,7 +44,6 @@ public:
     Object* GetObject() const { return token_ ? token_->object : nullptr; }
     explicit operator bool() const { return GetObject() != nullptr; }
     void Reset() { token_.reset(); }
-    bool SameAs(const HandleBase& o) const { return GetObject() == o.GetObject(); }
     bool Refers(const Object* o) const { return o && GetObject() == o; }
 
 protected:

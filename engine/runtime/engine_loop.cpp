@@ -98,8 +98,6 @@ void EngineLoop::Shutdown() {
     s.running = false;
 }
 
-bool EngineLoop::IsRunning() { return L().running; }
 Platform* EngineLoop::platform() { return L().platform.get(); }
-double EngineLoop::physicsAccumulator() { return L().accumulator; }
 
 }  // namespace engine

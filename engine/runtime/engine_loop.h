@@ -30,14 +30,10 @@ public:
     // should end (window closed or Application::Quit).
     static bool Frame(double realDelta);
     static void Shutdown();
-    static bool IsRunning();
     static Platform* platform();
 
     // Called once per physics step after the components' FixedUpdate; physics plugs in here.
     static inline std::function<void(float)> physicsStep;
-
-    // The remainder of scaled time not yet spent on physics steps.
-    static double physicsAccumulator();
 };
 
 }  // namespace engine
