@@ -38,6 +38,13 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    for (const Transform* p = parent_; p; p = p->parent_)
+        m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
+    return m;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->parent_)

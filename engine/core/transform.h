@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/matrix4x4.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
 
@@ -35,6 +36,8 @@ public:
     Vector3 right() const { return rotation() * Vector3::Right(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
 
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 
 namespace engine::Gui {
 namespace {
@@ -54,6 +55,7 @@ float ScreenWidth() { return State().width; }
 float ScreenHeight() { return State().height; }
 
 void BeginFrame(float screenWidth, float screenHeight) {
+    Screen::SetSize(static_cast<int>(screenWidth), static_cast<int>(screenHeight));
     GuiState& s = State();
     s.commands.clear();
     s.color = Color::White();

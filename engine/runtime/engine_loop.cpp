@@ -1,8 +1,11 @@
 #include "engine/runtime/engine_loop.h"
 
+#include <vector>
+
 #include "engine/audio/audio_device.h"
 #include "engine/core/core.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/gui.h"
@@ -22,12 +25,40 @@ LoopState& L() {
     return s;
 }
 constexpr int kMaxPhysicsStepsPerFrame = 8;
+
+struct HookEntry {
+    int id;
+    EngineLoop::HookPoint point;
+    EngineLoop::Hook hook;
+};
+std::vector<HookEntry>& Hooks() {
+    static std::vector<HookEntry> hooks;
+    return hooks;
+}
+
+void RunHooks(EngineLoop::HookPoint point, EngineLoop::HookContext context) {
+    // Copied so that a hook may add or remove hooks while they run.
+    std::vector<HookEntry> hooks = Hooks();
+    for (const HookEntry& entry : hooks)
+        if (entry.point == point) Guarded("engine hook", nullptr, [&] { entry.hook(context); });
+}
 }  // namespace
+
+int EngineLoop::AddHook(HookPoint point, Hook hook) {
+    static int nextId = 1;
+    Hooks().push_back({nextId, point, std::move(hook)});
+    return nextId++;
+}
+
+void EngineLoop::RemoveHook(int id) {
+    std::erase_if(Hooks(), [id](const HookEntry& e) { return e.id == id; });
+}
 
 bool EngineLoop::Start(const EngineOptions& options, std::unique_ptr<Platform> platform) {
     LoopState& s = L();
     s.options = options;
     s.platform = platform ? std::move(platform) : CreateNullPlatform();
+    Screen::SetSize(s.platform->Width(), s.platform->Height());
     s.accumulator = 0;
     Application::SetDataPath(options.dataDir);
     Application::ClearQuit();
@@ -60,7 +91,9 @@ bool EngineLoop::Frame(double realDelta) {
     while (s.accumulator >= Time::fixedDeltaTime() && steps < kMaxPhysicsStepsPerFrame) {
         Time::BeginFixedStep();
         world.FixedUpdatePass();
+        RunHooks(HookPoint::AfterFixedUpdate, {Time::fixedDeltaTime(), false});
         if (physicsStep) Guarded("physics step", nullptr, [] { physicsStep(Time::fixedDeltaTime()); });
+        RunHooks(HookPoint::AfterPhysicsStep, {Time::fixedDeltaTime(), false});
         Time::EndFixedStep();
         s.accumulator -= Time::fixedDeltaTime();
         ++steps;
@@ -68,11 +101,14 @@ bool EngineLoop::Frame(double realDelta) {
     if (steps == kMaxPhysicsStepsPerFrame && s.accumulator > Time::fixedDeltaTime()) s.accumulator = 0;
 
     world.UpdatePass();
+    RunHooks(HookPoint::AfterUpdate, {Time::deltaTime(), false});
     world.LateUpdatePass();
+    RunHooks(HookPoint::AfterLateUpdate, {Time::deltaTime(), false});
 
     bool photograph = !s.options.screenshotPath.empty() && frame == s.options.screenshotFrame;
     bool draw = s.platform->CanDraw() && (s.options.drawEveryFrame || photograph);
     s.platform->BeginFrame(draw, Color(0.08f, 0.09f, 0.12f, 1));
+    RunHooks(HookPoint::Draw, {Time::deltaTime(), draw});
     world.GuiPass();
     s.platform->EndFrame();
     if (photograph) {
@@ -81,6 +117,7 @@ bool EngineLoop::Frame(double realDelta) {
     }
 
     world.EndOfFramePass();
+    RunHooks(HookPoint::EndOfFrame, {Time::deltaTime(), false});
     SceneManager::ProcessPending();
     return open && !Application::quitRequested();
 }
@@ -90,6 +127,7 @@ void EngineLoop::Shutdown() {
     if (!s.running) return;
     World::Instance().ApplicationQuit();
     World::Instance().Reset();
+    RunHooks(HookPoint::Shutdown, {0, false});
     SceneManager::Reset();
     PlayerPrefs::Save();
     PlayerPrefs::Close();

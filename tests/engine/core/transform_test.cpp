@@ -144,3 +144,23 @@ TEST_F(TransformTest, TranslateRotateAndLookAtWorkInTheRightSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransformTest, LocalToWorldMatrixAgreesWithTransformPoint) {
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    engine::GameObject* child = engine::GameObject::Create("Child");
+    child->transform()->SetParent(parent->transform());
+    parent->transform()->SetLocalPosition({1, 2, 3});
+    parent->transform()->SetLocalEulerAngles({0, 90, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    child->transform()->SetLocalPosition({0, 0, 1});
+    child->transform()->SetLocalEulerAngles({30, 0, 0});
+    engine::Vector3 p{1, -1, 2};
+    testing_support::ExpectNear(child->transform()->localToWorldMatrix().MultiplyPoint(p),
+                                child->transform()->TransformPoint(p), 1e-4f);
+    testing_support::ExpectNear(child->transform()->worldToLocalMatrix().MultiplyPoint(child->transform()->TransformPoint(p)), p,
+                                1e-3f);
+}
+
+}  // namespace
