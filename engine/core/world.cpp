@@ -38,7 +38,7 @@ Component* World::AddComponent(GameObject* go, const ComponentType& type) {
         Log::Error("AddComponent: " + type.name + " cannot be created (abstract)");
         return nullptr;
     }
-    if (&type == &Transform::StaticType()) return go->transform();
+    if (type.IsA(Transform::StaticType())) return ReplaceTransform(go, type);
     auto made = type.create();
     Component* c = made.get();
     go->AttachComponent(std::move(made));
@@ -49,6 +49,33 @@ Component* World::AddComponent(GameObject* go, const ComponentType& type) {
     else if (go->activeInHierarchy())
         Activate(c);
     return c;
+}
+
+Transform* World::ReplaceTransform(GameObject* go, const ComponentType& type) {
+    Transform* old = go->transform_;
+    if (old->GetType().IsA(type)) return old;
+    auto made = type.create();
+    auto* t = static_cast<Transform*>(made.get());
+    // A kind of transform (a UI rect) takes over the placement and the place in the hierarchy.
+    t->localPosition_ = old->localPosition_;
+    t->localRotation_ = old->localRotation_;
+    t->localScale_ = old->localScale_;
+    t->parent_ = old->parent_;
+    t->children_ = std::move(old->children_);
+    for (Transform* c : t->children_) c->parent_ = t;
+    if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
+    t->changeCount_ = old->changeCount_;
+    t->awoken_ = t->started_ = true;
+    t->gameObject_ = go;
+    go->transform_ = t;
+    for (auto& c : go->components_)
+        if (c.get() == old) {
+            old->MarkDead();
+            c = std::move(made);
+            break;
+        }
+    t->Touch();
+    return t;
 }
 
 void World::BeginConstruction() { ++constructionDepth_; }

@@ -103,6 +103,7 @@ private:
         Routine::Handle handle;
     };
 
+    Transform* ReplaceTransform(GameObject* go, const ComponentType& type);
     void Activate(Component* c);  // Awake, then OnEnable when enabled
     void ActivateTree(GameObject* go);
     void Disable(Component* c);  // OnDisable when OnEnable ran

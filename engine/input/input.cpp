@@ -1,6 +1,9 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <array>
+
+#include "engine/input/input_axes.h"
 
 namespace engine {
 namespace {
@@ -103,7 +106,12 @@ Touch Input::GetTouch(int index) {
     return touch;
 }
 
-Vector3 Input::acceleration() { return State().tilt; }
+Vector3 Input::acceleration() {
+    Vector3 tilt = State().tilt;
+    if (float keys = InputAxes::Smoothed(InputAxes::Axis::KeyTilt); keys != 0)
+        tilt.x = std::clamp(tilt.x + keys * InputAxes::kKeyTiltG, -1.0f, 1.0f);
+    return tilt;
+}
 
 void Input::BeginFrame() {
     InputState& s = State();
@@ -120,6 +128,9 @@ void Input::SetMouseButton(int button, bool down) {
 }
 void Input::SetMousePosition(Vector2 position) { State().mouse = position; }
 void Input::SetAcceleration(Vector3 tilt) { State().tilt = tilt; }
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+    InputAxes::Reset();
+}
 
 }  // namespace engine

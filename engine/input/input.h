@@ -2,6 +2,7 @@
 // What the player does this frame: keys, the pointer (the mouse stands in for touches) and tilt.
 // The platform or the input timeline feeds it; game code only reads it.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/vector.h"
@@ -34,7 +35,15 @@ public:
     static int touchCount();
     static Touch GetTouch(int index);
 
+    // Keyboard axes: "Horizontal" (Left or A, Right or D) and "Vertical" (Down or S, Up or W).
+    // GetAxis eases towards the keys' direction and back to 0 at 3 per second, and jumps to 0
+    // first when the direction reverses; GetAxisRaw is -1, 0 or 1. Unknown names read 0 and are
+    // logged once.
+    static float GetAxis(std::string_view axisName);
+    static float GetAxisRaw(std::string_view axisName);
+
     // Device tilt as gravity in g, x to the right, y up, z out of the screen; (0, 0, -1) lies flat.
+    // Set by the timeline; on a keyboard Q and E tip it left and right (x eases to -/+0.5 g).
     static Vector3 acceleration();
 
     // Feeding, by the platform and the timeline. BeginFrame clears the went-down and went-up marks.

@@ -38,6 +38,29 @@ void GuiDrawer::Draw(ImDrawList& list, const std::vector<GuiCommand>& commands) 
     }
 }
 
+void GuiDrawer::DrawQuads(ImDrawList& list, const std::vector<Quad2D>& quads, float screenHeight) {
+    ForgetDeadTextures();
+    auto flip = [screenHeight](Vector2 p) { return ImVec2(p.x, screenHeight - p.y); };
+    for (const Quad2D& q : quads) {
+        if (q.clipped) {
+            if (q.clip.width() <= 0 || q.clip.height() <= 0) continue;
+            list.PushClipRect(ImVec2(q.clip.xMin, screenHeight - q.clip.yMax), ImVec2(q.clip.xMax, screenHeight - q.clip.yMin),
+                              true);
+        }
+        ImU32 color = ToImColor(q.color);
+        unsigned id = q.texture ? GlTexture(q.texture) : 0;
+        if (id != 0) {
+            auto uv = [](Vector2 t) { return ImVec2(t.x, 1 - t.y); };  // pictures are stored top row first
+            list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(id)), flip(q.corners[0]),
+                              flip(q.corners[1]), flip(q.corners[2]), flip(q.corners[3]), uv(q.uvs[0]), uv(q.uvs[1]),
+                              uv(q.uvs[2]), uv(q.uvs[3]), color);
+        } else if (!q.texture) {
+            list.AddQuadFilled(flip(q.corners[0]), flip(q.corners[1]), flip(q.corners[2]), flip(q.corners[3]), color);
+        }
+        if (q.clipped) list.PopClipRect();
+    }
+}
+
 unsigned GuiDrawer::GlTexture(const std::shared_ptr<const Texture>& texture) {
     if (texture->glId != 0) return texture->glId;
     if (texture->width <= 0 || texture->height <= 0 ||

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/draw_2d.h"
 #include "engine/render/gui.h"
 
 struct ImDrawList;
@@ -21,6 +22,8 @@ public:
 
     // 'commands' back to front.
     void Draw(ImDrawList& list, const std::vector<GuiCommand>& commands);
+    // 'quads' back to front, on a screen 'screenHeight' pixels high (quads count y up).
+    void DrawQuads(ImDrawList& list, const std::vector<Quad2D>& quads, float screenHeight);
 
 private:
     unsigned GlTexture(const std::shared_ptr<const Texture>& texture);

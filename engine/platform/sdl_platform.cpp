@@ -12,9 +12,13 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/gui_drawer.h"
+#include "engine/platform/scene_drawer.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/sdl_key_map.h"
+#include "engine/core/time.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gui.h"
+#include "engine/render/render_pass.h"
 
 namespace engine {
 namespace {
@@ -111,11 +115,14 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* reason) {
         return fail("ImGui's OpenGL3 backend could not start");
     }
     guiDrawer_ = std::make_unique<GuiDrawer>(font, kFontSize);
+    // Without it the window still shows the GUI; the reason is logged.
+    sceneDrawer_ = SceneDrawer::Create();
     return true;
 }
 
 SdlPlatform::~SdlPlatform() {
     if (frameOpen_) ImGui::EndFrame();
+    sceneDrawer_.reset();  // needs the context current
     if (guiDrawer_) {
         guiDrawer_.reset();  // needs the context current
         ImGui_ImplOpenGL3_Shutdown();
@@ -216,6 +223,14 @@ void SdlPlatform::EndFrame() {
         ImGui::EndFrame();
         return;
     }
+    // The 3D scene first, under the 2D quads and the immediate GUI.
+    const DrawList& scene = RenderPass::Frame();
+    if (sceneDrawer_ && scene.drawn && scene.frameCount == Time::frameCount()) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        sceneDrawer_->Draw(scene, w, h);
+    }
+    guiDrawer_->DrawQuads(*ImGui::GetBackgroundDrawList(), Draw2D::QuadsBackToFront(), static_cast<float>(height_));
     guiDrawer_->Draw(*ImGui::GetBackgroundDrawList(), Gui::CommandsBackToFront());
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -12,6 +12,7 @@ struct SDL_Window;
 namespace engine {
 
 class GuiDrawer;
+class SceneDrawer;
 
 class SdlPlatform final : public Platform {
 public:
@@ -43,6 +44,7 @@ private:
     void* glContext_ = nullptr;
     bool imguiStarted_ = false;
     std::unique_ptr<GuiDrawer> guiDrawer_;
+    std::unique_ptr<SceneDrawer> sceneDrawer_;
     int width_ = 0;
     int height_ = 0;
     bool quit_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/render_pass.h"
 
 namespace engine {
 
@@ -19,11 +20,13 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->enabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    RenderPass::CamerasByDepth(cameras);
     return cameras;
 }
+
+Camera::~Camera() { RenderPass::Remove(this); }
+void Camera::OnEnable() { RenderPass::Add(this); }
+void Camera::OnDisable() { RenderPass::Remove(this); }
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
@@ -106,6 +109,10 @@ void Camera::VisitFields(FieldVisitor& v) {
     cullingMask.value = static_cast<unsigned int>(mask);
     v.Field("clearColor", clearColor);
     v.Field("depth", depth);
+    v.Field("clearFlags", clearFlags);
+    float r[4] = {rect.x, rect.y, rect.width, rect.height};
+    v.Field("rect", r);
+    rect = {r[0], r[1], r[2], r[3]};
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/matrix4x4.h"
 #include "engine/core/ray.h"
 #include "engine/core/vector.h"
+#include "engine/render/camera_clear_flags.h"
 
 namespace engine {
 
@@ -34,6 +35,9 @@ public:
     LayerMask cullingMask = LayerMask::Everything();
     Color clearColor{0.19f, 0.3f, 0.47f, 0};
     float depth = 0;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    // The part of the screen drawn on, as fractions from the bottom left.
+    Rect rect{0, 0, 1, 1};
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -54,7 +58,14 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
     Ray ViewportPointToRay(Vector2 viewport) const;
 
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void VisitFields(FieldVisitor& v) override;
+
+private:
+    friend class RenderPass;
+    std::size_t registryIndex_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace engine

@@ -226,7 +226,8 @@ json SerializeObject(const GameObject* go, const std::unordered_map<const GameOb
     for (auto& [k, v] : placed.items()) j[k] = v;
     json comps = json::array();
     for (const auto& c : go->Components()) {
-        if (c.get() == go->transform()) continue;
+        // A plain transform is the object's own placement; a kind of transform is kept as a component.
+        if (c.get() == go->transform() && &c->GetType() == &Transform::StaticType()) continue;
         JsonFieldWriter w(describe);
         c->VisitFields(w);
         comps.push_back({{"type", c->GetType().name}, {"enabled", c->enabled()}, {"fields", w.Take()}});

@@ -1,0 +1,100 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/asset_reference.h"
+#include "engine/render/render_pass.h"
+#include "engine/render/visibility_listener.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Renderer, "Renderer", Component)
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() { RenderPass::Remove(this); }
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (materials_.empty()) {
+        materials_.push_back(std::move(material));
+        ownMaterial_.push_back(0);
+    } else {
+        materials_.front() = std::move(material);
+        ownMaterial_.front() = 0;
+    }
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+    ownMaterial_.assign(materials_.size(), 0);
+}
+
+std::shared_ptr<Material> Renderer::material() {
+    if (materials_.empty() || !materials_.front()) return nullptr;
+    if (!ownMaterial_.front()) {
+        auto copy = materials_.front()->Clone();
+        copy->SetName(copy->name() + " (Instance)");
+        materials_.front() = std::move(copy);
+        ownMaterial_.front() = 1;
+    }
+    return materials_.front();
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    for (std::size_t i = 0; i < materials_.size(); ++i) {
+        if (ownMaterial_[i] || !materials_[i]) continue;
+        auto copy = materials_[i]->Clone();
+        copy->SetName(copy->name() + " (Instance)");
+        materials_[i] = std::move(copy);
+        ownMaterial_[i] = 1;
+    }
+    return materials_;
+}
+
+Bounds Renderer::bounds() const {
+    Bounds b;
+    if (ComputeWorldBounds(b)) return b;
+    return Bounds(transform() ? transform()->position() : Vector3{}, Vector3{});
+}
+
+bool Renderer::ComputeWorldBounds(Bounds&) const { return false; }
+void Renderer::SubmitDraws(DrawList&, const Camera&) const {}
+
+void Renderer::OnEnable() { RenderPass::Add(this); }
+
+void Renderer::OnDisable() {
+    RenderPass::Remove(this);
+    if (visible_) {
+        visible_ = false;
+        RenderPass::Notify(*this, &VisibilityListener::OnBecameInvisible);
+    }
+}
+
+void Renderer::VisitFields(FieldVisitor& v) {
+    std::vector<std::string> names;
+    names.reserve(materials_.size());
+    for (const auto& m : materials_) {
+        if (!m)
+            names.emplace_back();
+        else
+            names.push_back(Materials::IsLoaded(m.get()) ? m->name() : LiveAssets<Material>::Keep(m));
+    }
+    const std::vector<std::string> before = names;
+    v.Field("materials", names);
+    if (names != before) {
+        std::vector<std::shared_ptr<Material>> loaded;
+        for (const std::string& name : names) {
+            if (name.empty())
+                loaded.push_back(nullptr);
+            else if (LiveAssets<Material>::IsLiveReference(name))
+                loaded.push_back(LiveAssets<Material>::Find(name));
+            else
+                loaded.push_back(Materials::Load(name));  // a missing one is logged and left empty
+        }
+        SetSharedMaterials(std::move(loaded));
+    }
+    v.Field("sortingOrder", sortingOrder_);
+}
+
+}  // namespace engine

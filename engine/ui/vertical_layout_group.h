@@ -1,0 +1,20 @@
+#pragma once
+// Children laid out in a column, top to bottom.
+
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
+
+namespace engine {
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+    ENGINE_COMPONENT(VerticalLayoutGroup)
+public:
+    void CalculateLayoutInputHorizontal() override {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalcAlongAxis(0, true);
+    }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+};
+
+}  // namespace engine
