@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/core.h"
+#include "engine/core/temp_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
@@ -42,8 +43,8 @@ class SceneScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = std::make_unique<HeadlessSession>();
-        path = std::string(TEST_BINARY_DIR) + "/scene-shot.png";
-        std::filesystem::remove(path);
+        // Each test has its own folder: tests run in parallel processes.
+        path = shots_.File("scene-shot.png");
         PlatformOptions platformOptions;
         platformOptions.headless = true;
         platformOptions.needsPixels = true;
@@ -79,6 +80,7 @@ protected:
 
 private:
     std::unique_ptr<HeadlessSession> session_;
+    engine::TempFolder shots_{"chase-scene-shot"};
 };
 
 TEST_F(SceneScreenshotTest, ShowsALitCubeOnTheGroundUnderTheSky) {
