@@ -33,8 +33,9 @@ public:
                                    float volume = 1, float pitch = 1, float delay = 0, float starttime = 0);
 
     static bool DebugVersion() { return false; }
-    // Keyboard driving is for the editor on Windows, which this build never is.
-    static bool PcEditor() { return false; }
+    // Keyboard driving was meant for the desktop editor; this build always runs on a desktop with
+    // a keyboard (the mouse stands in for touches), so the keyboard paths are always on.
+    static bool PcEditor() { return true; }
     void MoreGames();
     void Load() {}
     void Save() {}

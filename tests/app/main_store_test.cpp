@@ -198,7 +198,7 @@ TEST_F(MainStoreTest, MoreGamesOnlyLogs) {
     Main::Sington()->MoreGames();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "MoreGames"));
     EXPECT_FALSE(Main::DebugVersion());
-    EXPECT_FALSE(Main::PcEditor());
+    EXPECT_TRUE(Main::PcEditor()) << "the desktop build drives with the keyboard";
 }
 
 }  // namespace

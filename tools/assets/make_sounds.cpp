@@ -110,6 +110,137 @@ Samples Whoosh() {
         for (double& v : out) v *= 0.8 / peak;
     return out;
 }
+
+Samples Normalised(Samples out, double peakWanted) {
+    double peak = 0;
+    for (double v : out) peak = std::max(peak, std::abs(v));
+    if (peak > 0)
+        for (double& v : out) v *= peakWanted / peak;
+    return out;
+}
+
+// The level's loop: a faster, darker figure than the menu music, 150 beats a minute.
+Samples ChaseMusic() {
+    const int melody[] = {-5, -2, 0, -2, 3, 0, -2, -5, -5, -2, 0, 3, 5, 3, 0, -2};
+    const int bass[] = {-29, -29, -26, -24};
+    const double beat = 0.2;
+    Samples out(static_cast<std::size_t>(16 * beat * kRate), 0.0);
+    for (int i = 0; i < 16; ++i) AddNote(out, i * beat, beat, NoteHz(melody[i]), 0.25);
+    for (int i = 0; i < 4; ++i) AddNote(out, i * 4 * beat, 4 * beat, NoteHz(bass[i]), 0.4);
+    return out;
+}
+
+// Two-tone wail that loops: the pitch sweeps up and back once per loop.
+Samples Siren() {
+    const double length = 1.2;
+    Samples out(static_cast<std::size_t>(length * kRate));
+    double phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double hz = 650 + 250 * (0.5 - 0.5 * std::cos(2 * kPi * t / length));
+        phase += 2 * kPi * hz / kRate;
+        out[i] = 0.5 * std::sin(phase) + 0.2 * std::sin(2 * phase);
+    }
+    return Normalised(out, 0.6);
+}
+
+// A crash: a noise burst over a falling thud.
+Samples Crash() {
+    Samples out(static_cast<std::size_t>(0.35 * kRate));
+    Noise noise;
+    double low = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        low += 0.3 * (noise.Next() - low);
+        double thud = std::sin(2 * kPi * (90 - 120 * t) * t);
+        out[i] = std::exp(-t / 0.08) * (0.7 * low + 0.5 * thud);
+    }
+    out.back() = 0;
+    return Normalised(out, 0.85);
+}
+
+// A rising major arpeggio.
+Samples Fanfare() {
+    const int notes[] = {3, 7, 10, 15};
+    Samples out(static_cast<std::size_t>(1.2 * kRate), 0.0);
+    for (int i = 0; i < 4; ++i) AddNote(out, i * 0.15, 1.2 - i * 0.15, NoteHz(notes[i]), 0.3);
+    return Normalised(out, 0.8);
+}
+
+// Noise whose filter opens fast and a tone that climbs: a burst of speed.
+Samples Boost() {
+    const double length = 0.6;
+    Samples out(static_cast<std::size_t>(length * kRate));
+    Noise noise;
+    double low = 0, phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        low += (0.05 + 0.4 * t / length) * (noise.Next() - low);
+        phase += 2 * kPi * (120 + 500 * t / length) / kRate;
+        double env = std::min(1.0, t / 0.03) * std::exp(-2.5 * t);
+        out[i] = env * (0.6 * low + 0.4 * std::sin(phase));
+    }
+    out.back() = 0;
+    return Normalised(out, 0.8);
+}
+
+// A wet splat: dull noise with a quick drop of pitch.
+Samples Splat() {
+    Samples out(static_cast<std::size_t>(0.4 * kRate));
+    Noise noise;
+    double low = 0, phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        low += 0.08 * (noise.Next() - low);
+        phase += 2 * kPi * (300 * std::exp(-t / 0.05) + 60) / kRate;
+        out[i] = std::exp(-t / 0.1) * (0.8 * low + 0.3 * std::sin(phase));
+    }
+    out.back() = 0;
+    return Normalised(out, 0.8);
+}
+
+// Typewriter keys over the card's two seconds of typing.
+Samples Typing() {
+    Samples out(static_cast<std::size_t>(2.0 * kRate), 0.0);
+    Noise noise;
+    Noise jitter;
+    jitter.state = 777;
+    double at = 0.0;
+    while (at < 1.95) {
+        const auto first = static_cast<std::size_t>(at * kRate);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(0.02 * kRate) && first + i < out.size(); ++i) {
+            double t = static_cast<double>(i) / kRate;
+            out[first + i] += std::exp(-t / 0.003) * (0.6 * noise.Next() + 0.4 * std::sin(2 * kPi * 2500 * t));
+        }
+        at += 0.07 + 0.04 * (jitter.Next() + 1) / 2;
+    }
+    return Normalised(out, 0.7);
+}
+
+// Radio chatter: band-limited noise in syllable bursts between squelch clicks.
+Samples Radio(double length, std::uint32_t seed) {
+    Samples out(static_cast<std::size_t>(length * kRate), 0.0);
+    Noise noise;
+    noise.state = seed;
+    Noise rhythm;
+    rhythm.state = seed * 7 + 1;
+    double low = 0, band = 0;
+    double syllableEnd = 0, gain = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        if (t >= syllableEnd) {
+            syllableEnd = t + 0.08 + 0.1 * (rhythm.Next() + 1) / 2;
+            gain = rhythm.Next() > -0.4 ? 1.0 : 0.1;
+        }
+        low += 0.35 * (noise.Next() - low);
+        band += 0.5 * (low - band);
+        double voice = (low - band) * (0.6 + 0.4 * std::sin(2 * kPi * 140 * t));
+        bool squelch = t < 0.03 || t > length - 0.03;
+        out[i] = squelch ? 0.5 * noise.Next() : gain * voice;
+    }
+    out.back() = 0;
+    return Normalised(out, 0.7);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,5 +252,14 @@ int main(int argc, char** argv) {
     bool ok = WriteWav(dir + "music.wav", Music());
     ok = WriteWav(dir + "click.wav", Click()) && ok;
     ok = WriteWav(dir + "whoosh.wav", Whoosh()) && ok;
+    ok = WriteWav(dir + "bgm.wav", ChaseMusic()) && ok;
+    ok = WriteWav(dir + "police.wav", Siren()) && ok;
+    ok = WriteWav(dir + "PoliceHit.wav", Crash()) && ok;
+    ok = WriteWav(dir + "Win.wav", Fanfare()) && ok;
+    ok = WriteWav(dir + "Boost.wav", Boost()) && ok;
+    ok = WriteWav(dir + "Oil.wav", Splat()) && ok;
+    ok = WriteWav(dir + "keyborad.wav", Typing()) && ok;
+    ok = WriteWav(dir + "policetalk1.wav", Radio(1.2, 4242)) && ok;
+    ok = WriteWav(dir + "policetalk2.wav", Radio(1.8, 9191)) && ok;
     return ok ? 0 : 1;
 }

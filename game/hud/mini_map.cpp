@@ -1,0 +1,3 @@
+#include "game/hud/mini_map.h"
+
+ENGINE_REGISTER_COMPONENT(MiniMap, "MiniMap", engine::Component)
