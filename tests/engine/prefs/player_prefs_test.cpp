@@ -271,6 +271,8 @@ struct DamageCase {
     const char* reason;  // part of the logged reason
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
 void WriteGarbage(const std::string& dbFile) {
     WriteFile(dbFile, std::string(5000, '\x5a') + "this is not a database");
     WriteFile(dbFile + "-wal", "stale journal");

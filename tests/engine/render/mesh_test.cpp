@@ -28,6 +28,8 @@ struct PrimitiveCase {
     Vector3 facing;        // for open ones: where every front faces
 };
 
+void PrintTo(const PrimitiveCase& c, std::ostream* out) { *out << c.name; }
+
 class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
 TEST_P(PrimitiveTest, HasItsSizeValidArraysAndFrontsFacingOut) {

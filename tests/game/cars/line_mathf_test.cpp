@@ -15,6 +15,8 @@ struct NearestCase {
     Vector3 expected;
 };
 
+void PrintTo(const NearestCase& c, std::ostream* out) { *out << c.what; }
+
 class NearestPointInSegment : public testing::TestWithParam<NearestCase> {};
 
 TEST_P(NearestPointInSegment, StaysOnTheSegment) {

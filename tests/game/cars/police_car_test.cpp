@@ -51,6 +51,8 @@ struct DamageCase {
     float hpLost;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.layer << " at " << c.speed; }
+
 class PoliceCarDamage : public PoliceCarTest, public testing::WithParamInterface<DamageCase> {};
 
 TEST_P(PoliceCarDamage, FollowsTheTable) {

@@ -79,6 +79,8 @@ struct TurnCase {
     float expectedRate;
 };
 
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.what; }
+
 class ExtraTurn : public VehicleAddonTest, public testing::WithParamInterface<TurnCase> {};
 
 TEST_P(ExtraTurn, RateFollowsSpeedSteerAndDirection) {
