@@ -94,6 +94,9 @@ std::string ScrollableText::GetAddShowMessage() const {
 }
 
 void ScrollableText::Append(const std::string& messageStr, engine::Color targetColor) {
+    // The limits are refreshed once a frame; a message logged before the first frame (or after
+    // a resize this frame) is wrapped at the area's width as it is now.
+    CaculateLimitValues();
     splitMessage(messageStr, targetColor);
     messages.insert(messages.end(), nowMessage.begin(), nowMessage.end());
     SetTextHeight(GetTargetHeight(std::max(pageCount, static_cast<int>(messages.size()))));

@@ -156,6 +156,19 @@ TEST_F(ScrollableTextTest, AreaNarrowerThanOneCharacterTakesOneCharacterPerLine)
     EXPECT_EQ(log->nowMessage, (std::vector<std::string>{"a", "    b", "    c"}));
 }
 
+TEST_F(SimpleUiAnimationsTest, AMessageLoggedBeforeTheFirstFrameWrapsAtTheAreasWidth) {
+    GameObject* go = GameObject::Create("EarlyConsole");
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({100, 100});
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(10);
+    auto* log = go->AddComponent<ScrollableText>();
+    log->textCompoment = text;
+    log->colorFormat = "{1}";
+    log->Append("abcdefghijklmnop");  // no frame has run: the limits were never computed
+    EXPECT_EQ(log->nowMessage, (std::vector<std::string>{"abcdefghij", "    klmnop"}));
+}
+
 TEST_F(SimpleUiAnimationsTest, ButtonSoundFollowsTheSoundSwitch) {
     Main::Sington()->SetIsSoundOn(false);
     GameObject* go = GameObject::Create("Button");

@@ -140,6 +140,17 @@ TEST_F(SmoothFollowTest, AWallPullsTheViewPointInATriggerDoesNot) {
     EXPECT_NEAR(rig->targetCamera->localPosition().Magnitude(), 0, 0.01f);
 }
 
+TEST_F(SmoothFollowTest, TheStartCoverClearsAfterAShortRealTimeEvenWhenFrozen) {
+    engine::Time::SetTimeScale(0);
+    auto* covered = engine::GameObject::Create("CoveredRig")->AddComponent<SmoothFollow>();
+    covered->nowalpha = 1;
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(covered->nowalpha, 1);
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(covered->nowalpha, 0) << "cleared 0.3 s after start in real time";
+    engine::Time::SetTimeScale(1);
+}
+
 class HeliCameraFixture : public testing_support::EngineFixture {};
 
 TEST_F(HeliCameraFixture, KeepsLookingAtItsTarget) {

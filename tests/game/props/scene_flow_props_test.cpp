@@ -126,4 +126,16 @@ TEST_F(LoadTargetSceneTest, LoadingSwitchesTheComponentOffAndClearsTheDelay) {
     EXPECT_FLOAT_EQ(loader->delayTime, -1);
 }
 
+TEST_F(LoadTargetSceneTest, AMissingTargetIsReportedAndTheSceneStays) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    auto* loader = Make(-1);
+    loader->targetScene = "NoSuchScene";
+    std::string before = SceneManager::GetActiveScene().name;
+    Step(2);
+    engine::Log::SetEchoToStderr(true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchScene"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name, before);
+}
+
 }  // namespace
