@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/temp_assets.h"
 #include "game/level/game_run_ctrl.h"
 #include "game/traffic/is_in_camera.h"
 #include "game/traffic/npc_car_ai.h"
@@ -193,6 +195,97 @@ TEST_F(NpcCarAITest, OffScreenItSlidesAlongTheGroundKinematic) {
     Vector3 e = car->transform()->eulerAngles();
     EXPECT_NEAR(e.x, 0, 1e-3f);
     EXPECT_NEAR(e.z, 0, 1e-3f);
+}
+
+TEST_F(NpcCarAITest, CrashesFollowTheOtherCarsLayerAndWhetherThisCarIsOnScreen) {
+    // Only its counter is wanted: kept from starting, it loads no level of its own.
+    auto* level = engine::GameObject::Create("Level")->AddComponent<GameRunCtrl>();
+    level->SetEnabled(false);
+    auto* body = car->GetComponent<engine::Rigidbody>();
+    struct Case {
+        const char* layer;
+        bool onScreen;
+        float pauseMin, pauseMax;  // 0, 0: no pause
+        int accidents;
+        bool swapped;
+    };
+    const Case cases[] = {
+        {"NPC", true, 1, 2, 0, false},       {"NPC", false, 0, 0, 0, false},
+        {"Police", true, 10, 10, 1, false},  {"Police", false, 0, 0, 0, false},
+        {"Criminal", true, 10, 10, 0, false}, {"Criminal", false, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layer) + (c.onScreen ? " on screen" : " off screen"));
+        level->hircarTims = 0;
+        car->iscanuse = true;
+        car->reBacktime = 0;
+        body->SetIsKinematic(!c.onScreen);
+        car->transform()->SetPosition({0, 0, 0});
+        engine::GameObject* other = Obstacle(c.layer, {30, 0, 30});
+        engine::Collision hit;
+        hit.gameObject = other;
+        hit.transform = other->transform();
+        car->OnCollisionEnter(hit);
+        EXPECT_EQ(car->iscanuse, c.pauseMax == 0);
+        EXPECT_GE(car->reBacktime, c.pauseMin);
+        EXPECT_LE(car->reBacktime, c.pauseMax);
+        EXPECT_EQ(level->hircarTims, c.accidents);
+        EXPECT_EQ(other->transform()->position() == Vector3(0, 0, 0), c.swapped);
+        EXPECT_EQ(car->transform()->position() == Vector3(30, 0, 30), c.swapped);
+
+        // A paused car ignores every crash.
+        car->PauseFor(3);
+        other->transform()->SetPosition({30, 0, 30});
+        car->transform()->SetPosition({0, 0, 0});
+        car->OnCollisionEnter(hit);
+        EXPECT_EQ(car->reBacktime, 3);
+        EXPECT_EQ(other->transform()->position(), Vector3(30, 0, 30));
+        engine::DestroyImmediate(other);
+    }
+}
+
+TEST_F(NpcCarAITest, ABurningCarExplodesAfterFourSecondsLeavingItsWreck) {
+    SetOnScreen(false);
+    car->motoDir = 0;  // standing, so the explosion's place is known
+    StepKeepingView(12);  // past the driver's own delayed start, which would end any pause
+    car->ExpoCar();
+    EXPECT_TRUE(car->iscanuse) << "no fire effect: nothing happens";
+
+    TempAssets effects;
+    effects.Template("TestFire", R"({"objects": [{"id": 1, "name": "TestFire", "components": []}]})");
+    effects.Template("TestBoom", R"({"objects": [{"id": 1, "name": "TestBoom", "components": []}]})");
+    effects.Template("TestWreck", R"({"objects": [{"id": 1, "name": "TestWreck", "components": [
+        {"type": "Rigidbody", "fields": {"useGravity": false}},
+        {"type": "BoxCollider", "fields": {}}]}]})");
+    car->fireP = "TestFire";
+    car->expoP = "TestBoom";
+    car->breakBody = "TestWreck";
+    traffic->carList.emplace_back(car);
+    car->transform()->SetPositionAndRotation({5, 0, 7}, engine::Quaternion::Euler(0, 90, 0));
+    car->ExpoCar();
+    EXPECT_FALSE(car->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_FALSE(car->iscanuse);
+    EXPECT_FLOAT_EQ(car->reBacktime, 100);
+    engine::GameObject* fire = engine::GameObject::Find("TestFire(Clone)");
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->transform()->parent(), car->transform());
+    EXPECT_EQ(fire->transform()->localPosition(), Vector3(0, 1.5f, 0.7f));
+
+    engine::Handle<NpcCarAI> burning(car);
+    StepSeconds(3.8);
+    ASSERT_TRUE(burning) << "still burning before the 4 s are up";
+    Vector3 at = car->transform()->position();
+    StepSeconds(0.4);
+    EXPECT_FALSE(burning) << "blown up";
+    engine::GameObject* boom = engine::GameObject::Find("TestBoom(Clone)");
+    ASSERT_NE(boom, nullptr);
+    EXPECT_NEAR(boom->transform()->position().x, at.x, 0.5f);
+    EXPECT_NEAR(boom->transform()->position().y, 0.2f, 1e-4f);
+    EXPECT_NEAR(boom->transform()->position().z, at.z, 0.5f);
+    engine::GameObject* wreck = engine::GameObject::Find("TestWreck(Clone)");
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_GT(wreck->GetComponent<engine::Rigidbody>()->velocity().y, 4.0f) << "launched upwards";
+    EXPECT_EQ(traffic->LiveCarCount(), 0) << "the exploded car is no traffic any more";
 }
 
 TEST(IsInCamera, RenderedMeansARenderCallbackSinceTheLastFrame) {

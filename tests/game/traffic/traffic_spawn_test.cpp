@@ -168,6 +168,29 @@ TEST_F(TrafficSpawnTest, APointMakesNothingWhileSomethingStandsInItsTrigger) {
     EXPECT_EQ(point->bodys, 1 + static_cast<int>(carColliders.size()));
 }
 
+TEST_F(TrafficSpawnTest, TheMissionsStartPointsNeverMakeTraffic) {
+    traffic->chance = 1;
+    traffic->roads = {RoadOfSegments({100})};
+    traffic->MakeCreatCarPoint();
+    ASSERT_EQ(traffic->makeList.size(), 4u);
+    traffic->CreatPoliceCar(0);  // no level here: only the point is taken
+    CriminalCar* criminal = traffic->CreatCriminal(2, "Criminal1");
+    ASSERT_NE(criminal, nullptr);
+    engine::DestroyImmediate(criminal->gameObject());  // an empty trigger: only the flag holds it back
+    engine::GameObject* camera = MakeCameraSphere();
+    Step(2);
+    for (int id : {0, 2}) {
+        camera->transform()->SetPosition(traffic->makeList[static_cast<std::size_t>(id)]->transform()->position());
+        Step(2);
+        EXPECT_EQ(traffic->LiveCarCount(), 0) << "point " << id;
+        camera->transform()->SetPosition({0, 0, -1000});
+        Step(2);
+    }
+    camera->transform()->SetPosition(traffic->makeList[1]->transform()->position());
+    Step(2);
+    EXPECT_EQ(traffic->LiveCarCount(), 1) << "a free point beside them does";
+}
+
 TEST_F(TrafficSpawnTest, EveryColliderInsideCountsNotOnlyTheFirst) {
     traffic->chance = 1;
     traffic->roads = {RoadOfSegments({40})};
