@@ -28,6 +28,9 @@ struct InputState {
     Vector2 mouse;
     Vector2 mouseAtFrameStart;
     Vector3 tilt{0, 0, -1};
+    Vector2 scroll;
+    std::string typed;
+    bool textInputRequested = false;
 };
 
 InputState& State() {
@@ -80,6 +83,12 @@ bool Input::GetMouseButtonUp(int button) {
     return m && m->wentUp;
 }
 Vector2 Input::mousePosition() { return State().mouse; }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
+
+const std::string& Input::inputString() { return State().typed; }
+
+void Input::RequestTextInput() { State().textInputRequested = true; }
+bool Input::textInputRequested() { return State().textInputRequested; }
 
 // The finger is the left button: it counts while held and in the frame it lifts.
 int Input::touchCount() {
@@ -118,6 +127,9 @@ void Input::BeginFrame() {
     for (Marks& m : s.keys) m.wentDown = m.wentUp = false;
     for (Marks& m : s.buttons) m.wentDown = m.wentUp = false;
     s.mouseAtFrameStart = s.mouse;
+    s.scroll = {};
+    s.typed.clear();
+    s.textInputRequested = false;
 }
 
 void Input::SetKey(KeyCode key, bool down) {
@@ -128,6 +140,11 @@ void Input::SetMouseButton(int button, bool down) {
 }
 void Input::SetMousePosition(Vector2 position) { State().mouse = position; }
 void Input::SetAcceleration(Vector3 tilt) { State().tilt = tilt; }
+void Input::AddMouseScroll(Vector2 notches) { State().scroll = State().scroll + notches; }
+void Input::AddInputString(std::string_view typed) {
+    for (char c : typed)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) State().typed += c;
+}
 void Input::Reset() {
     State() = InputState{};
     InputAxes::Reset();

@@ -2,6 +2,7 @@
 // What the player does this frame: keys, the pointer (the mouse stands in for touches) and tilt.
 // The platform or the input timeline feeds it; game code only reads it.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,17 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();       // screen pixels, origin at the bottom left
 
+    // The mouse wheel this frame, in notches: y up is away from the player, x to the right.
+    static Vector2 mouseScrollDelta();
+
+    // Text typed this frame (UTF-8), as the keyboard layout and input method give it; no control
+    // characters (Backspace and Return are keys).
+    static const std::string& inputString();
+    // A focused text field asks for typing each frame, so the platform turns its text input on only
+    // while one is focused. The request holds until the next frame's BeginFrame.
+    static void RequestTextInput();
+    static bool textInputRequested();
+
     static int touchCount();
     static Touch GetTouch(int index);
 
@@ -52,7 +64,9 @@ public:
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(Vector2 position);
     static void SetAcceleration(Vector3 tilt);
-    static void Reset();  // everything up, pointer at 0, device flat
+    static void AddMouseScroll(Vector2 notches);
+    static void AddInputString(std::string_view typed);
+    static void Reset();  // everything up, pointer at 0, device flat, nothing typed or asked for
 };
 
 }  // namespace engine

@@ -20,6 +20,11 @@ std::optional<float> Number(const json& entry, const char* field) {
     return it->get<float>();
 }
 
+bool IsNumbers(const json& value, std::size_t count) {
+    return value.is_array() && value.size() == count &&
+           std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); });
+}
+
 // Reads one entry into 'out'; returns the reason it is bad, or empty.
 std::string ReadEntry(const json& entry, std::vector<InputEvent>& out) {
     if (!entry.is_object()) return "is not an object";
@@ -33,9 +38,9 @@ std::string ReadEntry(const json& entry, std::vector<InputEvent>& out) {
 
     InputEvent event;
     event.frame = frameIt->get<long>();
-    int kinds = static_cast<int>(entry.contains("key")) + static_cast<int>(entry.contains("pointer")) +
-                static_cast<int>(entry.contains("tilt"));
-    if (kinds != 1) return "needs exactly one of \"key\", \"pointer\" or \"tilt\"";
+    int kinds = 0;
+    for (const char* kind : {"key", "pointer", "tilt", "text", "scroll"}) kinds += entry.contains(kind) ? 1 : 0;
+    if (kinds != 1) return "needs exactly one of \"key\", \"pointer\", \"tilt\", \"text\" or \"scroll\"";
 
     if (auto it = entry.find("key"); it != entry.end()) {
         if (!it->is_string()) return "\"key\" is not a text";
@@ -77,10 +82,24 @@ std::string ReadEntry(const json& entry, std::vector<InputEvent>& out) {
         return "\"pointer\" must be \"down\", \"move\" or \"up\"";
     }
 
+    if (auto it = entry.find("text"); it != entry.end()) {
+        if (!it->is_string()) return "\"text\" is not a text";
+        event.kind = InputEvent::Kind::Text;
+        event.text = it->get<std::string>();
+        out.push_back(event);
+        return {};
+    }
+
+    if (auto it = entry.find("scroll"); it != entry.end()) {
+        if (!IsNumbers(*it, 2)) return "\"scroll\" must be two numbers";
+        event.kind = InputEvent::Kind::Scroll;
+        event.scroll = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        out.push_back(event);
+        return {};
+    }
+
     const json& tilt = entry.at("tilt");
-    if (!tilt.is_array() || tilt.size() != 3 ||
-        !std::all_of(tilt.begin(), tilt.end(), [](const json& v) { return v.is_number(); }))
-        return "\"tilt\" must be three numbers";
+    if (!IsNumbers(tilt, 3)) return "\"tilt\" must be three numbers";
     event.kind = InputEvent::Kind::Tilt;
     event.tilt = {tilt[0].get<float>(), tilt[1].get<float>(), tilt[2].get<float>()};
     out.push_back(event);
@@ -141,6 +160,8 @@ void InputTimeline::Apply(long frame) const {
             case InputEvent::Kind::PointerMove: Input::SetMousePosition(it->position); break;
             case InputEvent::Kind::PointerUp: Input::SetMouseButton(0, false); break;
             case InputEvent::Kind::Tilt: Input::SetAcceleration(it->tilt); break;
+            case InputEvent::Kind::Text: Input::AddInputString(it->text); break;
+            case InputEvent::Kind::Scroll: Input::AddMouseScroll(it->scroll); break;
         }
     }
 }

@@ -7,7 +7,9 @@
 //   {"frame": 20, "pointer": "down", "x": 640, "y": 360},   // screen pixels, origin bottom left
 //   {"frame": 21, "pointer": "move", "x": 650, "y": 360},
 //   {"frame": 22, "pointer": "up"},
-//   {"frame": 30, "tilt": [0.2, 0, -1]}
+//   {"frame": 30, "tilt": [0.2, 0, -1]},
+//   {"frame": 40, "text": "Hi é"},        // typed into a focused text field (UTF-8)
+//   {"frame": 50, "scroll": [0, -1]}       // wheel notches, x right, y away from the player
 // ]}
 
 #include <optional>
@@ -20,12 +22,14 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Kind { Key, PointerDown, PointerMove, PointerUp, Tilt } kind = Kind::Key;
+    enum class Kind { Key, PointerDown, PointerMove, PointerUp, Tilt, Text, Scroll } kind = Kind::Key;
     long frame = 0;
     KeyCode key = KeyCode::None;
     bool down = false;
     Vector2 position;
     Vector3 tilt;
+    std::string text;
+    Vector2 scroll;
 };
 
 class InputTimeline {

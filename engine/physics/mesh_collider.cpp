@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/render/asset_reference.h"
+#include "engine/render/mesh_field.h"
 #include "engine/render/mesh_filter.h"
 
 namespace engine {
@@ -76,19 +76,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const
 void MeshCollider::VisitFields(FieldVisitor& v) {
     Collider::VisitFields(v);
     v.Field("convex", convex_);
-    // Named like a MeshFilter's mesh: a loaded mesh by name, one made in code by live reference.
-    std::string name;
-    if (mesh_) name = Meshes::IsLoaded(mesh_.get()) ? mesh_->name : LiveAssets<Mesh>::Keep(mesh_);
-    const std::string before = name;
-    v.Field("mesh", name);
-    if (name == before) return;
-    if (name.empty())
-        mesh_ = nullptr;
-    else if (LiveAssets<Mesh>::IsLiveReference(name))
-        mesh_ = LiveAssets<Mesh>::Find(name);
-    else
-        mesh_ = Meshes::Load(name);
-    if (!mesh_) Log::Error("MeshCollider on '" + this->name() + "': mesh '" + name + "' not found");
+    if (auto changed = VisitMeshField(v, "mesh", mesh_)) SetSharedMesh(std::move(*changed));
 }
 
 }  // namespace engine

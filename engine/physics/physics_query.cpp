@@ -79,69 +79,53 @@ bool RayStaticBox(const btCollisionObject* object, const btVector3& from, const 
     return true;
 }
 
-bool ClosestRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
+bool RayQueryCallback::needsCollision(btBroadphaseProxy* proxy) const {
     const btCollisionObject* object = ObjectOf(proxy);
     if (!filter_.MayHit(object)) return false;
     btScalar fraction;
     btVector3 normal;
     bool hitBox;
     if (!RayStaticBox(object, from_, to_, fraction, normal, hitBox)) return true;
+    // Bullet's 'needsCollision' is const; the box's hit is recorded all the same.
     if (hitBox)
-        if (Collider* c = filter_.Resolve(object, -1)) const_cast<ClosestRayCallback*>(this)->Offer(c, fraction, normal);
+        if (Collider* c = filter_.Resolve(object, -1)) const_cast<RayQueryCallback*>(this)->Offer(c, fraction, normal);
     return false;
 }
 
-void ClosestRayCallback::Offer(Collider* c, btScalar fraction, const btVector3& normal) {
-    if (fraction >= m_closestHitFraction) return;
-    m_closestHitFraction = fraction;
-    hit.collider = c;
-    hit.fraction = fraction;
-    hit.normal = normal;
-    hit.point = from_.lerp(to_, fraction);
-}
-
-btScalar ClosestRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
+btScalar RayQueryCallback::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
     Collider* c = filter_.Resolve(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-    if (!c || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_collisionObject = r.m_collisionObject;
-    Offer(c, r.m_hitFraction,
-          normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-    return r.m_hitFraction;
+    if (!c) return m_closestHitFraction;
+    btVector3 normal =
+        normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (Offer(c, r.m_hitFraction, normal)) m_collisionObject = r.m_collisionObject;
+    return m_closestHitFraction;
 }
 
-bool AllRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    const btCollisionObject* object = ObjectOf(proxy);
-    if (!filter_.MayHit(object)) return false;
-    btScalar fraction;
-    btVector3 normal;
-    bool hitBox;
-    if (!RayStaticBox(object, from_, to_, fraction, normal, hitBox)) return true;
-    if (hitBox)
-        if (Collider* c = filter_.Resolve(object, -1)) const_cast<AllRayCallback*>(this)->Offer(c, fraction, normal);
-    return false;
-}
-
-void AllRayCallback::Offer(Collider* c, btScalar fraction, const btVector3& normal) {
+QueryHit RayQueryCallback::MakeHit(Collider* c, btScalar fraction, const btVector3& normal) const {
     QueryHit h;
     h.collider = c;
     h.fraction = fraction;
     h.normal = normal;
     h.point = from_.lerp(to_, fraction);
+    return h;
+}
+
+bool ClosestRayCallback::Offer(Collider* c, btScalar fraction, const btVector3& normal) {
+    if (fraction >= m_closestHitFraction) return false;
+    m_closestHitFraction = fraction;
+    hit = MakeHit(c, fraction, normal);
+    return true;
+}
+
+bool AllRayCallback::Offer(Collider* c, btScalar fraction, const btVector3& normal) {
+    QueryHit h = MakeHit(c, fraction, normal);
     // A mesh reports every triangle it crosses; one hit per collider, the nearest.
     auto same = std::find_if(hits.begin(), hits.end(), [c](const QueryHit& x) { return x.collider == c; });
     if (same == hits.end())
         hits.push_back(h);
     else if (h.fraction < same->fraction)
         *same = h;
-}
-
-btScalar AllRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-    Collider* c = filter_.Resolve(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-    if (!c) return m_closestHitFraction;
-    m_collisionObject = r.m_collisionObject;
-    Offer(c, r.m_hitFraction,
-          normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-    return m_closestHitFraction;
+    return true;
 }
 
 bool ClosestSweepCallback::needsCollision(btBroadphaseProxy* proxy) const { return filter_.MayHit(ObjectOf(proxy)); }

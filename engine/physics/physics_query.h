@@ -36,39 +36,44 @@ struct QueryHit {
 bool RayStaticBox(const btCollisionObject* object, const btVector3& from, const btVector3& to, btScalar& fraction,
                   btVector3& normal, bool& hit);
 
-class ClosestRayCallback : public btCollisionWorld::RayResultCallback {
+// The ray casts' common part: the filter, static boxes answered by RayStaticBox, and Bullet's hits
+// turned into colliders. What to keep of each hit is the subclass's.
+class RayQueryCallback : public btCollisionWorld::RayResultCallback {
 public:
-    explicit ClosestRayCallback(const QueryFilter& filter, const btVector3& from, const btVector3& to)
+    RayQueryCallback(const QueryFilter& filter, const btVector3& from, const btVector3& to)
         : filter_(filter), from_(from), to_(to) {
         // Bullet's default cast drifts by decimetres on large shapes.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override;
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
-    QueryHit hit;
+    bool needsCollision(btBroadphaseProxy* proxy) const final;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) final;
+
+protected:
+    // A hit of 'c' at 'fraction' along the ray; true when it is kept.
+    virtual bool Offer(Collider* c, btScalar fraction, const btVector3& normal) = 0;
+    QueryHit MakeHit(Collider* c, btScalar fraction, const btVector3& normal) const;
 
 private:
-    // Static boxes are answered here; 'needsCollision' is const in Bullet, hence the cast inside.
-    void Offer(Collider* c, btScalar fraction, const btVector3& normal);
     QueryFilter filter_;
     btVector3 from_, to_;
 };
 
-class AllRayCallback : public btCollisionWorld::RayResultCallback {
+class ClosestRayCallback final : public RayQueryCallback {
 public:
-    explicit AllRayCallback(const QueryFilter& filter, const btVector3& from, const btVector3& to)
-        : filter_(filter), from_(from), to_(to) {
-        // Bullet's default cast drifts by decimetres on large shapes.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override;
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
+    using RayQueryCallback::RayQueryCallback;
+    QueryHit hit;
+
+private:
+    bool Offer(Collider* c, btScalar fraction, const btVector3& normal) override;
+};
+
+class AllRayCallback final : public RayQueryCallback {
+public:
+    using RayQueryCallback::RayQueryCallback;
     std::vector<QueryHit> hits;
 
 private:
-    void Offer(Collider* c, btScalar fraction, const btVector3& normal);
-    QueryFilter filter_;
-    btVector3 from_, to_;
+    bool Offer(Collider* c, btScalar fraction, const btVector3& normal) override;
 };
 
 class ClosestSweepCallback : public btCollisionWorld::ConvexResultCallback {

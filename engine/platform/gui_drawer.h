@@ -1,8 +1,6 @@
 #pragma once
-// Turns the frame's recorded GUI commands into ImGui draw-list shapes, uploading each texture's
-// pixels to GL the first time it is drawn. Lives as long as the GL context.
+// Turns the frame's recorded GUI commands and 2D quads into ImGui draw-list shapes.
 
-#include <memory>
 #include <vector>
 
 #include "engine/render/draw_2d.h"
@@ -13,12 +11,13 @@ struct ImFont;
 
 namespace engine {
 
+class GlTextureCache;
+
 class GuiDrawer {
 public:
-    GuiDrawer(ImFont* font, float fontSize) : font_(font), fontSize_(fontSize) {}
-    ~GuiDrawer();
-    GuiDrawer(const GuiDrawer&) = delete;
-    GuiDrawer& operator=(const GuiDrawer&) = delete;
+    // 'textures' outlives the drawer.
+    GuiDrawer(ImFont* font, float fontSize, GlTextureCache& textures)
+        : font_(font), fontSize_(fontSize), textures_(textures) {}
 
     // 'commands' back to front.
     void Draw(ImDrawList& list, const std::vector<GuiCommand>& commands);
@@ -26,16 +25,9 @@ public:
     void DrawQuads(ImDrawList& list, const std::vector<Quad2D>& quads, float screenHeight);
 
 private:
-    unsigned GlTexture(const std::shared_ptr<const Texture>& texture);
-    void ForgetDeadTextures();
-
-    struct Uploaded {
-        std::weak_ptr<const Texture> texture;
-        unsigned glId = 0;
-    };
-    std::vector<Uploaded> uploaded_;
     ImFont* font_;
     float fontSize_;
+    GlTextureCache& textures_;
 };
 
 }  // namespace engine

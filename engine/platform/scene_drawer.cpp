@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/gl_texture_cache.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -149,8 +150,8 @@ bool Mirrors(const Matrix4x4& m) {
 }
 }  // namespace
 
-std::unique_ptr<SceneDrawer> SceneDrawer::Create() {
-    std::unique_ptr<SceneDrawer> drawer(new SceneDrawer());
+std::unique_ptr<SceneDrawer> SceneDrawer::Create(GlTextureCache& textures) {
+    std::unique_ptr<SceneDrawer> drawer(new SceneDrawer(textures));
     if (!drawer->Init()) return nullptr;
     return drawer;
 }
@@ -204,10 +205,6 @@ SceneDrawer::~SceneDrawer() {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
-    }
-    for (Uploaded& u : textures_) {
-        glDeleteTextures(1, &u.glId);
-        if (auto texture = u.texture.lock()) texture->glId = 0;
     }
     glDeleteVertexArrays(1, &dynamicVao_);
     glDeleteBuffers(1, &dynamicVbo_);
@@ -265,34 +262,12 @@ const SceneDrawer::GpuMesh* SceneDrawer::Upload(const std::shared_ptr<const Mesh
     return &g;
 }
 
-unsigned SceneDrawer::GlTexture(const std::shared_ptr<Texture>& texture) {
-    if (!texture) return whiteTexture_;
-    // Shared with the GUI drawer when it uploaded the picture first.
-    if (texture->glId != 0) return texture->glId;
-    if (texture->width <= 0 || texture->height <= 0 ||
-        texture->rgba.size() != static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4)
-        return whiteTexture_;
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->rgba.data());
-    texture->glId = id;
-    textures_.push_back({texture, id});
-    return id;
+unsigned SceneDrawer::GlTexture(const std::shared_ptr<const Texture>& texture) {
+    unsigned id = textures_.Get(texture);
+    return id != 0 ? id : whiteTexture_;
 }
 
-void SceneDrawer::ForgetDead() {
-    std::erase_if(textures_, [](Uploaded& u) {
-        if (!u.texture.expired()) return false;
-        glDeleteTextures(1, &u.glId);
-        return true;
-    });
+void SceneDrawer::ForgetDeadMeshes() {
     std::erase_if(meshes_, [](auto& entry) {
         if (!entry.second.mesh.expired()) return false;
         glDeleteVertexArrays(1, &entry.second.vao);
@@ -323,7 +298,7 @@ void SceneDrawer::Draw(const DrawList& frame, int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (++framesSinceSweep_ >= 120) {
         framesSinceSweep_ = 0;
-        ForgetDead();
+        ForgetDeadMeshes();
     }
     UploadDynamic(frame);
     glUseProgram(sceneProgram_);
@@ -424,7 +399,7 @@ void SceneDrawer::DrawCamera(const DrawList& frame, const CameraDraw& camera, in
             Vector2 ds = m->GetTextureScale("_Detail"), dOff = m->GetTextureOffset("_Detail");
             glUniform4f(detailStAt, ds.x, ds.y, dOff.x, dOff.y);
             glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, detail ? GlTexture(detail) : whiteTexture_);
+            glBindTexture(GL_TEXTURE_2D, GlTexture(detail));
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, GlTexture(m->mainTexture()));
         }

@@ -12,10 +12,12 @@
 
 namespace engine {
 
+class GlTextureCache;
+
 class SceneDrawer {
 public:
-    // Null, with the reason logged, when the shaders do not build.
-    static std::unique_ptr<SceneDrawer> Create();
+    // Null, with the reason logged, when the shaders do not build. 'textures' outlives the drawer.
+    static std::unique_ptr<SceneDrawer> Create(GlTextureCache& textures);
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
@@ -24,7 +26,7 @@ public:
     void Draw(const DrawList& frame, int width, int height);
 
 private:
-    SceneDrawer() = default;
+    explicit SceneDrawer(GlTextureCache& textures) : textures_(textures) {}
     struct GpuMesh {
         std::weak_ptr<const Mesh> mesh;
         std::uint64_t version = 0;
@@ -32,14 +34,11 @@ private:
         int indexCount = 0;
         bool valid = false;
     };
-    struct Uploaded {
-        std::weak_ptr<const Texture> texture;
-        unsigned glId = 0;
-    };
     bool Init();
     const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
-    unsigned GlTexture(const std::shared_ptr<Texture>& texture);
-    void ForgetDead();
+    // The white texture for none or a broken one.
+    unsigned GlTexture(const std::shared_ptr<const Texture>& texture);
+    void ForgetDeadMeshes();
     void DrawCamera(const DrawList& frame, const CameraDraw& camera, int width, int height);
     void DrawFlares(const DrawList& frame, const CameraDraw& camera, int width, int height);
     void UploadDynamic(const DrawList& frame);
@@ -49,7 +48,7 @@ private:
     unsigned dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0;
     unsigned flareVao_ = 0, flareVbo_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::vector<Uploaded> textures_;
+    GlTextureCache& textures_;
     std::vector<float> scratch_;
     long framesSinceSweep_ = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/gl_texture_cache.h"
 #include "engine/platform/gui_drawer.h"
 #include "engine/platform/scene_drawer.h"
 #include "engine/platform/screenshot.h"
@@ -95,6 +96,8 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* reason) {
     }  // GLEW's probing leaves an error on core contexts
 
     SDL_GetWindowSize(window_, &width_, &height_);
+    // SDL starts with typing on; it stays off until a text field is focused.
+    SDL_StopTextInput();
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -114,17 +117,20 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* reason) {
         ImGui_ImplSDL2_Shutdown();
         return fail("ImGui's OpenGL3 backend could not start");
     }
-    guiDrawer_ = std::make_unique<GuiDrawer>(font, kFontSize);
+    textures_ = std::make_unique<GlTextureCache>();
+    guiDrawer_ = std::make_unique<GuiDrawer>(font, kFontSize, *textures_);
     // Without it the window still shows the GUI; the reason is logged.
-    sceneDrawer_ = SceneDrawer::Create();
+    sceneDrawer_ = SceneDrawer::Create(*textures_);
     return true;
 }
 
 SdlPlatform::~SdlPlatform() {
     if (frameOpen_) ImGui::EndFrame();
-    sceneDrawer_.reset();  // needs the context current
+    // The drawers before the textures they share, all while the context is current.
+    sceneDrawer_.reset();
     if (guiDrawer_) {
-        guiDrawer_.reset();  // needs the context current
+        guiDrawer_.reset();
+        textures_.reset();
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
     }
@@ -140,8 +146,19 @@ void SdlPlatform::PresentPending() {
     SDL_GL_SwapWindow(window_);
 }
 
+void SdlPlatform::FollowTextInputRequest() {
+    bool wanted = Input::textInputRequested();
+    if (wanted == typing_) return;
+    typing_ = wanted;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 bool SdlPlatform::PollEvents() {
     PresentPending();
+    FollowTextInputRequest();  // last frame's request, before BeginFrame clears it
     Input::BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -160,6 +177,12 @@ bool SdlPlatform::PollEvents() {
                 Input::SetMousePosition({static_cast<float>(e.button.x), static_cast<float>(height_ - e.button.y)});
                 Input::SetMouseButton(MouseButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
                 break;
+            case SDL_MOUSEWHEEL: {
+                float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::AddMouseScroll({sign * e.wheel.preciseX, sign * e.wheel.preciseY});
+                break;
+            }
+            case SDL_TEXTINPUT: Input::AddInputString(e.text.text); break;
             case SDL_WINDOWEVENT: HandleWindowEvent(e.window.event); break;
             default: break;
         }
@@ -223,6 +246,7 @@ void SdlPlatform::EndFrame() {
         ImGui::EndFrame();
         return;
     }
+    textures_->ForgetDead();
     // The 3D scene first, under the 2D quads and the immediate GUI.
     const DrawList& scene = RenderPass::Frame();
     if (sceneDrawer_ && scene.drawn && scene.frameCount == Time::frameCount()) {

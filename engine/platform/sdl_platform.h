@@ -11,6 +11,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class GlTextureCache;
 class GuiDrawer;
 class SceneDrawer;
 
@@ -37,12 +38,14 @@ private:
     bool Init(const PlatformOptions& options, std::string* reason);
     void HandleWindowEvent(int event);
     void PresentPending();
+    void FollowTextInputRequest();
 
     bool offscreen_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     bool imguiStarted_ = false;
+    std::unique_ptr<GlTextureCache> textures_;  // shared by both drawers
     std::unique_ptr<GuiDrawer> guiDrawer_;
     std::unique_ptr<SceneDrawer> sceneDrawer_;
     int width_ = 0;
@@ -51,6 +54,7 @@ private:
     bool minimised_ = false;
     bool frameOpen_ = false;
     bool drawing_ = false;
+    bool typing_ = false;  // SDL's text input is on
     bool presentPending_ = false;  // drawn by EndFrame, not yet swapped: what SaveScreenshot reads
 };
 

@@ -1,7 +1,6 @@
 #include "engine/render/mesh_filter.h"
 
-#include "engine/core/log.h"
-#include "engine/render/asset_reference.h"
+#include "engine/render/mesh_field.h"
 
 namespace engine {
 
@@ -29,20 +28,7 @@ void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
 }
 
 void MeshFilter::VisitFields(FieldVisitor& v) {
-    std::string name;
-    if (mesh_) name = Meshes::IsLoaded(mesh_.get()) ? mesh_->name : LiveAssets<Mesh>::Keep(mesh_);
-    const std::string before = name;
-    v.Field("mesh", name);
-    if (name == before) return;
-    if (name.empty()) {
-        SetSharedMesh(nullptr);
-    } else if (LiveAssets<Mesh>::IsLiveReference(name)) {
-        auto found = LiveAssets<Mesh>::Find(name);
-        if (!found) Log::Error("mesh filter: the mesh " + name + " it was copied from is gone");
-        SetSharedMesh(std::move(found));
-    } else {
-        SetSharedMesh(Meshes::Load(name));
-    }
+    if (auto changed = VisitMeshField(v, "mesh", mesh_)) SetSharedMesh(std::move(*changed));
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-HeadlessSession::HeadlessSession(const std::string& sceneName) : data_("chase-session") {
+HeadlessSession::HeadlessSession(const std::string& sceneName, std::optional<InputTimeline> timeline)
+    : data_("chase-session") {
     // Whatever an earlier session left behind goes first.
     EngineLoop::Shutdown();
     World::Instance().Reset();
@@ -26,6 +27,7 @@ HeadlessSession::HeadlessSession(const std::string& sceneName) : data_("chase-se
     options.dataDir = data_.Path();
     options.silentAudio = true;
     options.drawEveryFrame = false;
+    options.timeline = std::move(timeline);
     EngineLoop::Start(options, CreateNullPlatform());
     SceneManager::CreateScene(sceneName);
 }

@@ -4,9 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/sprites/collider_box.h"
 #include "engine/sprites/ui_pointer_dispatcher.h"
 
 namespace engine {
@@ -37,8 +37,8 @@ bool UIItem::HitTest(const Ray& ray, float* distance) const {
     Vector3 scale = t->lossyScale();
     // A panel hidden by scaling it to nothing takes no clicks.
     if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
-    Bounds box;
-    if (FindColliderBox(*gameObject(), &box)) {
+    if (const auto* collider = GetComponent<BoxCollider>(); collider && collider->enabled()) {
+        Bounds box(collider->center(), collider->size());
         Matrix4x4 toLocal = t->worldToLocalMatrix();
         Ray local(toLocal.MultiplyPoint3x4(ray.origin), toLocal.MultiplyVector(ray.direction));
         float along = 0;

@@ -64,10 +64,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
 }
 
 void EventSystem::Update() {
-    Process(Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), Input::GetMouseButton(0));
+    Process(Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), Input::GetMouseButton(0),
+            Input::mouseScrollDelta());
 }
 
-void EventSystem::Process(Vector2 position, bool pressedThisFrame, bool releasedThisFrame, bool held) {
+void EventSystem::Process(Vector2 position, bool pressedThisFrame, bool releasedThisFrame, bool held,
+                          Vector2 scrollDelta) {
     // Elements made or moved since the last frame's layout are hit where they will be drawn.
     Canvas::ForceUpdateCanvases();
     pointer_.delta = position - pointer_.position;
@@ -83,6 +85,9 @@ void EventSystem::Process(Vector2 position, bool pressedThisFrame, bool released
     if (pressed_) Drag();
     // A button that went up, or one found up without the release seen (focus lost), ends the press.
     if (pressed_ && (releasedThisFrame || !held)) Release(hit);
+    pointer_.scrollDelta = scrollDelta;
+    if (scrollDelta.x != 0 || scrollDelta.y != 0)
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(pointer_); });
 }
 
 void EventSystem::HandleEnterExit(GameObject* newEnter) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the pointer (the mouse, which stands in for the first touch) into UI events each frame:
 // enter and exit as it moves over graphics, down, up and click (down and up on the same object),
-// begin drag, drag and end drag once it moves past the drag threshold while pressed. The object
+// begin drag, drag and end drag once it moves past the drag threshold while pressed, scroll when the
+// wheel turns. The object
 // under the pointer is the front-most graphic that catches rays (raycastTarget, its canvas groups
 // block rays) across all canvases, and each event goes to the first object from it upwards that
 // handles it. One event system per scene; without one no pointer events are sent.
@@ -45,8 +46,9 @@ public:
     void Update() override;
     void VisitFields(FieldVisitor& v) override;
 
-    // One frame of pointer handling with this state of the pointer; Update feeds it from Input.
-    void Process(Vector2 position, bool pressedThisFrame, bool releasedThisFrame, bool held);
+    // One frame of pointer handling with this state of the pointer and wheel; Update feeds it from Input.
+    void Process(Vector2 position, bool pressedThisFrame, bool releasedThisFrame, bool held,
+                 Vector2 scrollDelta = {});
 
 private:
     void HandleEnterExit(GameObject* newEnter);

@@ -129,6 +129,8 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
+    Input::RequestTextInput();
+    ProcessTextInput(Input::inputString());
     if (Input::GetKeyDown(KeyCode::Backspace) && !readOnly_ && !text_.empty()) {
         std::size_t end = text_.size() - 1;
         while (end > 0 && IsContinuation(static_cast<unsigned char>(text_[end]))) --end;

@@ -1,8 +1,8 @@
 #pragma once
-// A one-line text box. A click focuses it; while focused, typed text is added (up to the character
-// limit, counted in characters, and only what the content type allows), Backspace removes the last
-// character, and Return, Escape or a press elsewhere end the edit. Its text component shows the
-// text; the placeholder shows while the text is empty.
+// A one-line text box. A click focuses it; while focused, each frame's typed text (Input::inputString)
+// is added (up to the character limit, counted in characters, and only what the content type
+// allows), Backspace removes the last character, and Return, Escape or a press elsewhere end the
+// edit. Its text component shows the text; the placeholder shows while the text is empty.
 
 #include <string>
 #include <string_view>

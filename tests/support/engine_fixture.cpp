@@ -10,6 +10,15 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() { session_.reset(); }
 
+void EngineFixture::RestartWithTimeline(const std::string& timelineJson) {
+    std::string error;
+    auto timeline = engine::InputTimeline::Parse(timelineJson, "test timeline", &error);
+    ASSERT_TRUE(timeline) << error;
+    session_.reset();  // its end would stop the new one
+    session_ = std::make_unique<engine::HeadlessSession>("Test", std::move(timeline));
+    dataDir = session_->dataDir();
+}
+
 void EngineFixture::Step(int frames, double dt) { session_->Step(frames, dt); }
 
 void EngineFixture::StepSeconds(double seconds, double dt) {

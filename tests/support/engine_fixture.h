@@ -19,6 +19,9 @@ protected:
     // Frames of the engine loop, each advancing real time by dt.
     void Step(int frames = 1, double dt = 1.0 / 60.0);
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+    // A fresh session again, whose frames play this input timeline (JSON, frames counted from 1):
+    // everything made before is gone.
+    void RestartWithTimeline(const std::string& timelineJson);
 
     std::string dataDir;
 

@@ -102,17 +102,38 @@ TEST_F(InputTest, OtherButtonsAreNotTouches) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, TypedTextAndTheWheelAddUpWithinAFrameAndLastOnlyThatFrame) {
+    Input::AddInputString("ab");
+    Input::AddInputString("\xC3\xA9");  // é, kept whole
+    Input::AddInputString("c\bd\re\x7F");  // control characters are keys, not text
+    Input::AddMouseScroll({0, 1});
+    Input::AddMouseScroll({0.5f, 2});
+    Input::RequestTextInput();
+    EXPECT_EQ(Input::inputString(), "ab\xC3\xA9" "cde");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.5f, 3));
+    EXPECT_TRUE(Input::textInputRequested());
+
+    Input::BeginFrame();
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+    EXPECT_FALSE(Input::textInputRequested()) << "a field asks again each frame it stays focused";
+}
+
 TEST_F(InputTest, ResetLiftsEverythingAndLaysTheDeviceFlat) {
     Input::SetKey(KeyCode::Escape, true);
     Input::SetMouseButton(0, true);
     Input::SetMousePosition({5, 6});
     Input::SetAcceleration({0.3f, 0, -0.9f});
+    Input::AddInputString("x");
+    Input::AddMouseScroll({0, 1});
     Input::Reset();
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_EQ(Input::mousePosition(), Vector2(0, 0));
     EXPECT_EQ(Input::acceleration(), Vector3(0, 0, -1));
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
 }
 
 }  // namespace

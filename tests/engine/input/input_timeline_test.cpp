@@ -36,10 +36,12 @@ TEST_F(InputTimelineTest, ReadsEveryKindOfEvent) {
         {"frame": 20, "pointer": "down", "x": 640, "y": 360},
         {"frame": 21, "pointer": "move", "x": 650.5, "y": 360},
         {"frame": 22, "pointer": "up"},
-        {"frame": 30, "tilt": [0.2, 0, -1]}
+        {"frame": 30, "tilt": [0.2, 0, -1]},
+        {"frame": 40, "text": "Hi é"},
+        {"frame": 50, "scroll": [0, -1.5]}
     ]})");
     const auto& e = t.Events();
-    ASSERT_EQ(e.size(), 5u);
+    ASSERT_EQ(e.size(), 7u);
     EXPECT_EQ(e[0].kind, InputEvent::Kind::Key);
     EXPECT_EQ(e[0].key, KeyCode::Escape);
     EXPECT_TRUE(e[0].down);
@@ -50,6 +52,10 @@ TEST_F(InputTimelineTest, ReadsEveryKindOfEvent) {
     EXPECT_EQ(e[3].kind, InputEvent::Kind::PointerUp);
     EXPECT_EQ(e[4].kind, InputEvent::Kind::Tilt);
     EXPECT_EQ(e[4].tilt, Vector3(0.2f, 0, -1));
+    EXPECT_EQ(e[5].kind, InputEvent::Kind::Text);
+    EXPECT_EQ(e[5].text, "Hi é");
+    EXPECT_EQ(e[6].kind, InputEvent::Kind::Scroll);
+    EXPECT_EQ(e[6].scroll, Vector2(0, -1.5f));
 }
 
 TEST_F(InputTimelineTest, SortsByFrameKeepingTheWrittenOrderWithinAFrame) {
@@ -71,7 +77,11 @@ TEST_F(InputTimelineTest, ApplyFeedsOnlyThatFramesEventsInOrder) {
         {"frame": 2, "key": "Space", "down": true},
         {"frame": 2, "key": "Space", "down": false},
         {"frame": 3, "pointer": "up", "x": 30, "y": 40},
-        {"frame": 4, "tilt": [1, 0, 0]}
+        {"frame": 4, "tilt": [1, 0, 0]},
+        {"frame": 5, "text": "ab"},
+        {"frame": 5, "scroll": [0, 1]},
+        {"frame": 5, "text": "c"},
+        {"frame": 5, "scroll": [0, 2]}
     ]})");
     Input::BeginFrame();
     t.Apply(1);
@@ -94,6 +104,12 @@ TEST_F(InputTimelineTest, ApplyFeedsOnlyThatFramesEventsInOrder) {
     Input::BeginFrame();
     t.Apply(4);
     EXPECT_EQ(Input::acceleration(), Vector3(1, 0, 0));
+    EXPECT_EQ(Input::inputString(), "");
+
+    Input::BeginFrame();
+    t.Apply(5);  // a frame's typing and wheel add up
+    EXPECT_EQ(Input::inputString(), "abc");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 3));
 }
 
 TEST_F(InputTimelineTest, AnEmptyListIsAValidTimeline) {
@@ -149,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadTimeline{"PointerNotText", R"({"events": [{"frame": 1, "pointer": true}]})", "\"down\", \"move\" or \"up\""},
         BadTimeline{"TiltOfTwo", R"({"events": [{"frame": 1, "tilt": [0, 1]}]})", "three numbers"},
         BadTimeline{"TiltWithText", R"({"events": [{"frame": 1, "tilt": [0, "1", 0]}]})", "three numbers"},
-        BadTimeline{"TiltNotAList", R"({"events": [{"frame": 1, "tilt": 1}]})", "three numbers"}),
+        BadTimeline{"TiltNotAList", R"({"events": [{"frame": 1, "tilt": 1}]})", "three numbers"},
+        BadTimeline{"TextAsNumber", R"({"events": [{"frame": 1, "text": 5}]})", "\"text\" is not a text"},
+        BadTimeline{"TextWithKey", R"({"events": [{"frame": 1, "text": "a", "key": "A", "down": true}]})", "exactly one"},
+        BadTimeline{"ScrollOfOne", R"({"events": [{"frame": 1, "scroll": [1]}]})", "\"scroll\" must be two numbers"},
+        BadTimeline{"ScrollNotAList", R"({"events": [{"frame": 1, "scroll": -1}]})", "two numbers"}),
     [](const ::testing::TestParamInfo<BadTimeline>& param) { return std::string(param.param.name); });
 
 TEST_F(InputTimelineTest, LoadFileReadsAFileAndNamesAMissingOne) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
+#include "engine/scene/object_tree.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/render/mesh_filter.h"
 #include "physics_scene.h"
 
@@ -44,6 +47,32 @@ TEST_F(MeshColliderTest, WithoutAMeshItTakesTheFiltersOrSaysWhy) {
     empty->AddComponent<MeshCollider>();
     Log::SetEchoToStderr(true);
     EXPECT_TRUE(log.Contains("MeshCollider on 'Empty'"));
+}
+
+// The collider names its mesh in scene data as a MeshFilter does, and copies share it.
+TEST_F(MeshColliderTest, SceneDataNamesTheMeshLikeAFilterDoes) {
+    auto objects = nlohmann::json::parse(R"([
+        {"name": "Named", "components": [
+            {"type": "MeshFilter", "fields": {"mesh": "Cube"}},
+            {"type": "MeshCollider", "fields": {"mesh": "Cube"}}]},
+        {"name": "Missing", "components": [{"type": "MeshCollider", "fields": {"mesh": "no_such_piece"}}]}
+    ])");
+    LogCapture log;
+    Log::SetEchoToStderr(false);
+    auto roots = ObjectTree::Build(objects, "test", SceneManager::GetActiveScene().handle);
+    Log::SetEchoToStderr(true);
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetComponent<MeshCollider>()->sharedMesh(), Meshes::Load("Cube"));
+    EXPECT_EQ(roots[0]->GetComponent<MeshFilter>()->sharedMesh(), Meshes::Load("Cube"));
+    EXPECT_FALSE(roots[1]->GetComponent<MeshCollider>()->sharedMesh());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no_such_piece"));
+
+    auto ramp = Mesh::Quad();
+    roots[0]->GetComponent<MeshCollider>()->SetSharedMesh(ramp);
+    GameObject* copy = Instantiate(roots[0]);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<MeshCollider>()->sharedMesh(), ramp) << "a mesh made in code is shared, not lost";
+    EXPECT_EQ(copy->GetComponent<MeshFilter>()->sharedMesh(), Meshes::Load("Cube"));
 }
 
 TEST_F(MeshColliderTest, OnABodyTheConvexHullMoves) {

@@ -3,9 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -13,26 +10,14 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/gui.h"
+#include "support/png_image.h"
 
 namespace {
 using namespace engine;
 
-struct Rgb {
-    int r, g, b;
-};
-
-// The pixel at x, y (top left origin) of a PNG, read back the way any viewer would.
-std::optional<Rgb> PngPixel(const std::string& path, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    Rgb out{p[0], p[1], p[2]};
-    SDL_FreeSurface(rgba);
-    return out;
-}
+using testing_support::PngImage;
+using testing_support::PngPixel;
+using testing_support::Rgb;
 
 MATCHER_P2(NearColour, expected, tolerance, "") {
     return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance &&
@@ -103,6 +88,32 @@ TEST_F(OffscreenPlatformTest, PhotographsTheGuiOverTheClearedFrame) {
     EXPECT_THAT(*green, NearColour(Rgb{0, 255, 0}, 2));
 }
 
+TEST_F(OffscreenPlatformTest, UploadsATextureOnceAndAgainForTheNextContext) {
+    auto white = Textures::Solid("white", 4, 4, 0xffffffffu);
+    auto broken = Textures::Solid("broken", 4, 4, 0xff0000ffu);
+    broken->rgba.resize(5);  // pixels that do not fill its size
+    auto drawFrame = [&] {
+        ASSERT_TRUE(platform->PollEvents());
+        platform->BeginFrame(true, Color::Black());
+        Gui::DrawTexture({0, 0, 40, 40}, white.get());
+        Gui::DrawTexture({50, 0, 40, 40}, broken.get());
+        platform->EndFrame();
+    };
+    drawFrame();
+    const unsigned first = white->glId;
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(broken->glId, 0u) << "a broken picture is skipped, not uploaded";
+    drawFrame();
+    EXPECT_EQ(white->glId, first) << "uploaded once";
+    std::string path = OutputFile("offscreen-broken.png");
+    ASSERT_TRUE(platform->SaveScreenshot(path));
+    auto skipped = PngPixel(path, 70, 20);
+    ASSERT_TRUE(skipped);
+    EXPECT_THAT(*skipped, NearColour(Rgb{0, 0, 0}, 2));
+    platform.reset();
+    EXPECT_EQ(white->glId, 0u) << "the texture outlives the context and must upload into the next";
+}
+
 TEST_F(OffscreenPlatformTest, DrawsTheFontForLabels) {
     platform->PollEvents();
     platform->BeginFrame(true, Color::Black());
@@ -110,10 +121,12 @@ TEST_F(OffscreenPlatformTest, DrawsTheFontForLabels) {
     platform->EndFrame();
     std::string path = OutputFile("offscreen-label.png");
     ASSERT_TRUE(platform->SaveScreenshot(path));
+    auto shot = PngImage::Read(path);
+    ASSERT_TRUE(shot);
     int lit = 0;
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 100; ++x)
-            if (auto p = PngPixel(path, x, y); p && p->r > 128) ++lit;
+            if (auto p = shot->At(x, y); p && p->r > 128) ++lit;
     EXPECT_GT(lit, 50);
 }
 

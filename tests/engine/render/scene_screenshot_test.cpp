@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,25 +15,13 @@
 #include "engine/runtime/engine_loop.h"
 #include "engine/runtime/headless_session.h"
 #include "engine/scene/scene_manager.h"
+#include "support/png_image.h"
 
 namespace {
 using namespace engine;
 
-struct Rgb {
-    int r, g, b;
-};
-
-std::optional<Rgb> PngPixel(const std::string& path, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    Rgb out{p[0], p[1], p[2]};
-    SDL_FreeSurface(rgba);
-    return out;
-}
+using testing_support::PngImage;
+using testing_support::PngPixel;
 
 // A headless run on the offscreen GL context, photographing frame 1 as the game's --screenshot does.
 class SceneScreenshotTest : public ::testing::Test {
@@ -110,10 +95,12 @@ TEST_F(SceneScreenshotTest, ShowsALitCubeOnTheGroundUnderTheSky) {
     EXPECT_LT(ground->b, 160);
 
     // The cube: red everywhere it shows, its faces in clearly different light.
+    auto shot = PngImage::Read(path);
+    ASSERT_TRUE(shot);
     int red = 0, minRed = 255, maxRed = 0;
     for (int y = 60; y < 200; y += 2) {
         for (int x = 80; x < 240; x += 2) {
-            auto p = PngPixel(path, x, y);
+            auto p = shot->At(x, y);
             ASSERT_TRUE(p);
             if (p->r > p->g + 40 && p->r > p->b + 40) {
                 ++red;

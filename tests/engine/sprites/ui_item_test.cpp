@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "engine/input/input_timeline.h"
+#include "engine/physics/box_collider.h"
 #include "engine/sprites/ui_pointer_dispatcher.h"
 #include "support/expect_near.h"
 
@@ -202,16 +203,21 @@ TEST_F(UIItemTest, TheMouseHovers) {
 }
 
 TEST_F(UIItemTest, ABoxColliderGivesTheItemsBox) {
-    if (!ComponentRegistry::Find("BoxCollider")) GTEST_SKIP() << "no BoxCollider in this build";
     UIItem* item = MakeItem("boxed", {0, 0, 0}, {2, 2});
     item->GetComponent<MeshRenderer>()->SetEnabled(false);
-    Ray ray = camera->ScreenPointToRay(Screen({0.8f, 0, 0}));
-    EXPECT_FALSE(item->HitTest(ray, nullptr)) << "nothing drawn and no collider";
-    Component* collider = item->gameObject()->AddComponent(*ComponentRegistry::Find("BoxCollider"));
+    auto hits = [&](float x) { return item->HitTest(camera->ScreenPointToRay(Screen({x, 0, 0})), nullptr); };
+    EXPECT_FALSE(hits(0.8f)) << "nothing drawn and no collider";
+    auto* collider = item->gameObject()->AddComponent<BoxCollider>();
     ASSERT_NE(collider, nullptr);
-    EXPECT_TRUE(item->HitTest(ray, nullptr)) << "the default unit box, scaled by 2, reaches 1";
-    ray = camera->ScreenPointToRay(Screen({1.2f, 0, 0}));
-    EXPECT_FALSE(item->HitTest(ray, nullptr));
+    EXPECT_TRUE(hits(0.8f)) << "the default unit box, scaled by 2, reaches 1";
+    EXPECT_FALSE(hits(1.2f));
+    // The box's own centre and size count, in the object's scaled units.
+    collider->SetCenter({1, 0, 0});
+    collider->SetSize({1, 1, 1});
+    EXPECT_TRUE(hits(2.8f));
+    EXPECT_FALSE(hits(0.8f));
+    collider->SetEnabled(false);
+    EXPECT_FALSE(hits(2.8f)) << "a disabled collider gives no box";
 }
 
 }  // namespace

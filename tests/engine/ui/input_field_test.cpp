@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "ui_fixture.h"
@@ -11,6 +12,10 @@ class InputFieldTest : public ui_testing::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        Build();
+    }
+    // A 300x40 field at the screen centre.
+    void Build() {
         events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         events->SetEnabled(false);  // fed by hand below, not by the idle mouse of the frames
         canvas = MakeCanvas();
@@ -93,6 +98,40 @@ TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {
     Tap({640, 360});
     field->ProcessTextInput("x");
     EXPECT_EQ(field->text(), "cop");
+}
+
+// The player's side: clicks and typing from the frame's input, through the event system.
+TEST_F(InputFieldTest, TakesTheFramesTypedTextWhileFocused) {
+    RestartWithTimeline(R"({"events": [
+        {"frame": 1, "text": "early"},
+        {"frame": 2, "pointer": "down", "x": 640, "y": 360},
+        {"frame": 3, "pointer": "up"},
+        {"frame": 5, "text": "cop"},
+        {"frame": 6, "key": "Backspace", "down": true},
+        {"frame": 7, "key": "Backspace", "down": false},
+        {"frame": 7, "text": "ps"},
+        {"frame": 8, "key": "Return", "down": true},
+        {"frame": 9, "text": "x"}
+    ]})");
+    Build();
+    events->SetEnabled(true);
+    Step(1);
+    EXPECT_FALSE(Input::textInputRequested()) << "no field is focused: typing stays off";
+    Step(3);
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_TRUE(Input::textInputRequested());
+    EXPECT_EQ(field->text(), "") << "what was typed before the focus is not kept";
+    Step(1);
+    EXPECT_EQ(field->text(), "cop");
+    Step(2);
+    EXPECT_EQ(field->text(), "cops");
+    EXPECT_EQ(changes, (std::vector<std::string>{"cop", "co", "cops"}));
+    Step(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, (std::vector<std::string>{"cops"}));
+    Step(1);
+    EXPECT_EQ(field->text(), "cops");
+    EXPECT_FALSE(Input::textInputRequested());
 }
 
 TEST_F(InputFieldTest, ANonInteractableFieldDoesNotFocus) {

@@ -13,6 +13,9 @@ protected:
     // A 400x400 view at the screen centre over a 1000-high list hanging from its top.
     void SetUp() override {
         UiFixture::SetUp();
+        Build();
+    }
+    void Build() {
         events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         canvas = MakeCanvas();
         view = MakeBox("View", canvas->transform(), {}, {400, 400});
@@ -77,6 +80,31 @@ TEST_F(ScrollRectTest, InertiaGlidesOnAfterReleaseAndSlowsDown) {
     EXPECT_GT(content->anchoredPosition().y, released);
     StepSeconds(5);
     EXPECT_FLOAT_EQ(scroll->velocity().y, 0);
+}
+
+// The wheel reaches the list under the pointer, through a graphic inside it, and no other.
+TEST_F(ScrollRectTest, TheMouseWheelScrollsTheViewUnderThePointer) {
+    RestartWithTimeline(R"({"events": [
+        {"frame": 1, "pointer": "move", "x": 640, "y": 300},
+        {"frame": 2, "scroll": [0, -2]},
+        {"frame": 3, "scroll": [0, 1]},
+        {"frame": 4, "pointer": "move", "x": 100, "y": 300},
+        {"frame": 5, "scroll": [0, -2]}
+    ]})");
+    Build();
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(30);
+    RectTransform* row = MakeRect("Row", content, {0, 1}, {1, 1}, {0, -260}, {0, 100});  // under the pointer
+    row->gameObject()->AddComponent<Image>();
+    Step(2);
+    EXPECT_NEAR(content->anchoredPosition().y, 60, 1e-3f) << "turning the wheel towards the player shows what is below";
+    Step(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 30, 1e-3f);
+    Step(2);
+    EXPECT_NEAR(content->anchoredPosition().y, 30, 1e-3f) << "the pointer left the view";
+    // A turn up at the top goes no further.
+    events->Process({640, 300}, false, false, false, {0, 5});
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
 }
 
 TEST_F(ScrollRectTest, NormalizedPositionAndTheScrollbarFollowEachOther) {
