@@ -1,6 +1,6 @@
 #pragma once
-// The loading scene out of a level. Only the way in exists so far: it remembers where to go and
-// opens the "LeaveGameLoading" scene.
+// The loading scene out of a level: it remembers where to go, and two seconds after it opens it
+// loads that scene while a spinner turns.
 
 #include <string>
 
@@ -10,7 +10,17 @@ class leaveGameLoading : public engine::Component {
     ENGINE_COMPONENT(leaveGameLoading)
 public:
     static constexpr const char* kSceneName = "LeaveGameLoading";
-    static void LeaveGame(const std::string& targetScene);
+    // The menu scenes are not all in the game yet; a target without a scene file goes here.
+    static constexpr const char* kFallbackScene = "Cover";
 
+    static void LeaveGame(const std::string& targetScene);
     static inline std::string targetLoadScene;
+
+    engine::Handle<engine::Transform> loader;  // the spinner
+
+    void Start() override;
+    void Update() override;
+    void Load();
+
+    void VisitFields(engine::FieldVisitor& v) override;
 };

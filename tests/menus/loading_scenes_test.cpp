@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/core.h"
+#include "engine/scene/scene_manager.h"
+#include "game/props/city_building_scene.h"
+#include "menus/leave_game_loading.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::SceneManager;
+
+class LoadingScenesTest : public testing_support::EngineFixture {
+protected:
+    std::string Active() { return SceneManager::GetActiveScene().name; }
+};
+
+TEST_F(LoadingScenesTest, LoadingWaitsASecondThenOpensTheGameSceneWithItsCity) {
+    SceneManager::LoadSceneNow("Loading");
+    StepSeconds(0.9);
+    EXPECT_EQ(Active(), "Loading");
+    StepSeconds(0.5);
+    EXPECT_EQ(Active(), "Demo3_Mobile2");
+    Step(3);
+    EXPECT_TRUE(CityBuildingScene::IsCityPresent());
+}
+
+TEST_F(LoadingScenesTest, LeavingALevelWaitsTwoSecondsAndFallsBackToTheTitleForMenusNotYetThere) {
+    engine::LogCapture log;
+    leaveGameLoading::LeaveGame("PanelDemo");
+    Step(2);
+    EXPECT_EQ(Active(), "LeaveGameLoading");
+    StepSeconds(1.9);
+    EXPECT_EQ(Active(), "LeaveGameLoading");
+    StepSeconds(0.3);
+    EXPECT_EQ(Active(), "PanelDemo");
+
+    leaveGameLoading::LeaveGame("CarSelect");
+    StepSeconds(2.3);
+    EXPECT_EQ(Active(), "Cover");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "CarSelect"));
+}
+
+}  // namespace
