@@ -57,10 +57,12 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 out vec4 outColor;
+// Pictures are uploaded top row first, while mesh UVs put v = 0 at the bottom of the picture.
+vec2 Picture(vec2 uv) { return vec2(uv.x, 1.0 - uv.y); }
 void main() {
-    vec4 c = texture(uMainTex, vUv) * uColor * vColor;
+    vec4 c = texture(uMainTex, Picture(vUv)) * uColor * vColor;
     if (uLit != 0) {
-        if (uHasDetail != 0) c.rgb *= texture(uDetailTex, vDetailUv).rgb * 2.0;
+        if (uHasDetail != 0) c.rgb *= texture(uDetailTex, Picture(vDetailUv)).rgb * 2.0;
         vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
         if (dot(n, uEye - vWorld) < 0.0) n = -n;
         float diffuse = max(dot(n, -uLightDirection), 0.0);
