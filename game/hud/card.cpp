@@ -2,6 +2,7 @@
 
 #include "app/main_store.h"
 #include "engine/tween/tween.h"
+#include "ui/tween_addition_extensity.h"
 
 ENGINE_REGISTER_COMPONENT(Card, "Card", engine::Component, ENGINE_METHOD(Card, Hide))
 
@@ -22,21 +23,14 @@ void Card::Show(const std::string& info, const std::string& photoname) {
     engine::Transform* t = transform();
     t->SetLocalScale({0, 0.01f, 1});
 
-    if (engine::TextMesh* text = txt.Get()) {
-        engine::Handle<engine::TextMesh> target(text);
-        engine::Tweens::ToText([target] { return target ? target->text() : std::string(); },
-                               [target](const std::string& s) {
-                                   if (target) target->SetText(s);
-                               },
-                               info, kTypeSeconds)
-            .SetEase(engine::Ease::Linear)
+    using Ext = TweenAdditionExtensity;
+    if (txt)
+        Ext::SetLegacyEase(Ext::DoText(txt.Get(), kTypeSeconds, info), LegacyEaseType::Linear)
             .SetDelay(kTypeDelay)
-            .SetTarget(text)
             .SetLink(this);
-    }
-    engine::Tweens::Scale(t, {1, 0.01f, 1}, kOpenSeconds).SetEase(engine::Ease::OutExpo).SetLink(this);
-    engine::Tweens::Scale(t, {1, 1, 1}, kOpenSeconds)
-        .SetEase(engine::Ease::OutExpo)
+    Ext::SetLegacyEase(engine::Tweens::Scale(t, {1, 0.01f, 1}, kOpenSeconds), LegacyEaseType::EaseOutExpo)
+        .SetLink(this);
+    Ext::SetLegacyEase(engine::Tweens::Scale(t, {1, 1, 1}, kOpenSeconds), LegacyEaseType::EaseOutExpo)
         .SetDelay(kUnfoldDelay)
         .SetLink(this);
 }
@@ -47,8 +41,9 @@ void Card::Hide() {
 }
 
 void Card::StopTweens() {
-    engine::Tweens::Kill(static_cast<const void*>(transform()));
-    if (txt) engine::Tweens::Kill(static_cast<const void*>(txt.Get()));
+    // Tween targets are known by their engine object's address.
+    engine::Tweens::Kill(static_cast<const engine::Object*>(transform()));
+    if (txt) engine::Tweens::Kill(static_cast<const engine::Object*>(txt.Get()));
 }
 
 void Card::VisitFields(engine::FieldVisitor& v) {

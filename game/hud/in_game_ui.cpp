@@ -7,9 +7,11 @@
 #include "game/hud/mini_map.h"
 #include "game/results/lose_info.h"
 #include "game/results/win_menu.h"
+#include "ui/widget_tween.h"
 
 ENGINE_REGISTER_COMPONENT(InGameUI, "InGameUI", engine::Component,
-                          ENGINE_METHOD(InGameUI, ShowOverScreenDetailInfo), ENGINE_METHOD(InGameUI, DownGas),
+                          ENGINE_METHOD(InGameUI, ShowOverScreenDetailInfo),
+                          ENGINE_METHOD(InGameUI, InitBlackMask), ENGINE_METHOD(InGameUI, DownGas),
                           ENGINE_METHOD(InGameUI, UpGas), ENGINE_METHOD(InGameUI, DownBreak),
                           ENGINE_METHOD(InGameUI, UpBreak), ENGINE_METHOD(InGameUI, DownLeft),
                           ENGINE_METHOD(InGameUI, UpLeft), ENGINE_METHOD(InGameUI, DownRight),
@@ -20,6 +22,12 @@ void InGameUI::SetTime(int stime) {
 }
 
 void InGameUI::ShowOverScreenDetailInfo() { overDetailShown = true; }
+
+void InGameUI::InitBlackMask() {
+    if (!blackMask) return;
+    blackMask->gameObject()->SetActive(true);
+    blackMask->Show();
+}
 
 void InGameUI::VisitFields(engine::FieldVisitor& v) {
     v.Field("carDir", carDir);
@@ -36,4 +44,5 @@ void InGameUI::VisitFields(engine::FieldVisitor& v) {
     v.Field("rightButton", rightButton);
     v.Field("timeTxt", timeTxt);
     v.Field("lightButton", lightButton);
+    v.Field("blackMask", blackMask);
 }

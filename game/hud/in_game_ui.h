@@ -1,6 +1,7 @@
 #pragma once
-// The level's HUD root. Only what the level controller, the mission and the police car use exists
-// so far: its parts, the two button direction values, the timer and the game-over detail text.
+// The level's HUD root. Only what the level controller, the mission, the police car and the traffic
+// manager use exists so far: its parts, the two button direction values, the timer, the game-over
+// detail text and the black mask of the level start.
 
 #include "engine/core/core.h"
 #include "engine/sprites/text_mesh.h"
@@ -11,6 +12,9 @@ class Card;
 class LoseInfo;
 class MiniMap;
 class WinMenu;
+namespace Lumisk::Widget {
+class UITween;
+}
 
 class InGameUI : public engine::Component {
     ENGINE_COMPONENT(InGameUI)
@@ -28,10 +32,13 @@ public:
     int steerdir = 0;  // -1 left, 1 right, 0 none
     engine::Handle<engine::TextMesh> timeTxt;
     engine::Handle<engine::UIToggleButton> lightButton;
+    engine::Handle<Lumisk::Widget::UITween> blackMask;
     bool overDetailShown = false;  // ShowOverScreenDetailInfo was asked for
 
     void SetTime(int stime);
     void ShowOverScreenDetailInfo();
+    // Called by name by the traffic manager at level start.
+    void InitBlackMask();
     void DownGas() { motodir = 1; }
     void UpGas() { motodir = 0; }
     void DownBreak() { motodir = -1; }

@@ -24,7 +24,6 @@
 #include "game/hud/in_game_ui.h"
 #include "game/hud/mini_map.h"
 #include "game/items/item_button.h"
-#include "game/level/level_panels.h"
 #include "game/level/mission_ctrl.h"
 #include "game/props/city_building_scene.h"
 #include "game/results/lose_info.h"
@@ -34,6 +33,8 @@
 #include "services/message_box.h"
 #include "services/rateme_level_handler.h"
 #include "services/sdk_manager.h"
+#include "ui/ui_tween_ctrl.h"
+#include "ui/widget_tween.h"
 
 using engine::PlayerPrefs;
 using engine::Vector3;
@@ -76,7 +77,10 @@ void GameRunCtrl::OnDestroy() {
 void GameRunCtrl::Start() {
     ShowInterstitial(InterstitialAdPosition::GamePlay);
     FreshItemInfoCount();
-    bool ready = (mission || LoadMission()) && (policeCar || LoadPoliceCar());
+    // Both templates are tried, so that each missing one is named.
+    const bool haveMission = mission || LoadMission();
+    const bool haveCar = policeCar || LoadPoliceCar();
+    const bool ready = haveMission && haveCar;
     Main::Sington()->PlayMusic("bgm");
     timeManager = TimeManagerCtrl::Init();
     if (ui && ui->minimap && policeCar) ui->minimap->policeCar = policeCar->transform();
@@ -131,6 +135,8 @@ bool GameRunCtrl::LoadPoliceCar() {
 
 void GameRunCtrl::OfferWayBack(const std::string& why) {
     engine::Log::Error("GameRunCtrl: " + why + "; back to the garage");
+    if (wayBackOffered_) return;
+    wayBackOffered_ = true;
     std::string menu = engine::SceneManager::SceneExists("CarSelect") ? "CarSelect" : "Cover";
     MessageBox::ShowTip("This level cannot be loaded.", "OK", [menu] {
         TimeManager::SetScale(1);
@@ -163,10 +169,11 @@ void GameRunCtrl::ApplyHudForScheme(int scheme) {
         SetObjectActive(ui->leftButton, scheme == 2);
         SetObjectActive(ui->rightButton, scheme == 2);
     }
-    engine::GameObject* group = itemButtonParentUITween.Get();
-    if (scheme == 0) LevelPanels::JumpToShowStart(group);
-    if (scheme == 1) LevelPanels::JumpToShown(group);
-    if (scheme == 2) LevelPanels::JumpToHidden(group);
+    if (Lumisk::Widget::UITween* group = itemButtonParentUITween.Get()) {
+        if (scheme == 0) group->SetShow();
+        if (scheme == 1) group->SetTarget();
+        if (scheme == 2) group->SetHide();
+    }
 }
 
 void GameRunCtrl::FreshItemInfoCount() {
@@ -177,15 +184,16 @@ void GameRunCtrl::FreshItemInfoCount() {
 void GameRunCtrl::CloseItemBuyPanel() {
     FreshItemInfoCount();
     if (!itemBuyPanel) return;
-    LevelPanels::JumpToHidden(itemBuyPanel.Get());
-    itemBuyPanel->SetActive(false);
+    itemBuyPanel->SetHide();
+    if (itemBuyPanel) itemBuyPanel->gameObject()->SetActive(false);
 }
 
 void GameRunCtrl::OpenItemBuyPanel() {
     if (!itemBuyPanel) return;
-    LevelPanels::JumpToShowStart(itemBuyPanel.Get());
-    itemBuyPanel->SetActive(true);
-    LevelPanels::PlayShow(itemBuyPanel.Get());
+    itemBuyPanel->SetShow();
+    if (!itemBuyPanel) return;  // its start event may have destroyed it
+    itemBuyPanel->gameObject()->SetActive(true);
+    itemBuyPanel->Show();
 }
 
 void GameRunCtrl::OnBoost() {
@@ -221,14 +229,14 @@ void GameRunCtrl::OnLight(bool on) {
 void GameRunCtrl::Pause() {
     ShowInterstitial(InterstitialAdPosition::GamePause);
     if (mainCamera) mainCamera->SetBlur();
-    LevelPanels::Show("Pause");
+    UITweenCtrl::SingTon()->Show("Pause");
     if (ui) SetScale(ui->inUI, {0, 0, 0});
     TimeManager::SetScale(0);
 }
 
 void GameRunCtrl::Continue() {
     if (mainCamera) mainCamera->SetNoBlur();
-    LevelPanels::Hide("Pause");
+    UITweenCtrl::SingTon()->Hide("Pause");
     if (ui) SetScale(ui->inUI, {1, 1, 1});
     TimeManager::SetScale(1);
 }
@@ -277,7 +285,7 @@ void GameRunCtrl::ShowGameOver() {
     ShowInterstitial(InterstitialAdPosition::GameFail);
     if (mainCamera) mainCamera->SetBlur();
     if (ui && ui->loseinfo) ui->loseinfo->transform()->SetLocalScale({1, 0, 1});
-    LevelPanels::Show("GameOver");
+    UITweenCtrl::SingTon()->Show("GameOver");
     engine::Handle<InGameUI> hud = ui;
     engine::Tweens::DelayedCall(
         kLossDetailDelay,
@@ -300,7 +308,7 @@ void GameRunCtrl::GameWin() {
 void GameRunCtrl::ShowGameWin() {
     ShowInterstitial(InterstitialAdPosition::GameComplete);
     if (mainCamera) mainCamera->SetBlur();
-    LevelPanels::Show("GameWin");
+    UITweenCtrl::SingTon()->Show("GameWin");
     if (ui && ui->winmenu) ui->winmenu->ShowInfo();
 }
 

@@ -13,6 +13,9 @@
 namespace engine {
 class ParticleSystem;
 }
+namespace Lumisk::Widget {
+class UITween;
+}
 class InGameUI;
 class ItemButton;
 class MissionCtrl;
@@ -35,9 +38,9 @@ public:
     engine::Handle<PoliceCar> policeCar;
     engine::Handle<MissionCtrl> mission;
     engine::Handle<InGameUI> ui;
-    engine::Handle<engine::GameObject> itemBuyPanel;  // carries the panel's tween
+    engine::Handle<Lumisk::Widget::UITween> itemBuyPanel;
     engine::Handle<ItemButton> boostButton, oliButton, empButton;
-    engine::Handle<engine::GameObject> itemButtonParentUITween;  // carries the group's tween
+    engine::Handle<Lumisk::Widget::UITween> itemButtonParentUITween;
     int contrlType = 0;
     float gametime = 0;
     int hircarTims = 0;
@@ -83,8 +86,8 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
-    // False, with the reason logged and the way back to the menu offered, when the template is
-    // missing or lacks the component.
+    // False, with the reason logged and the way back to the menu offered (once), when the template
+    // is missing or lacks the component.
     bool LoadMission();
     bool LoadPoliceCar();
     void OfferWayBack(const std::string& why);
@@ -94,6 +97,8 @@ private:
     void DriveWithTilt(float dt);
     void CollapseHud();
     static void ShowInterstitial(InterstitialAdPosition position);
+
+    bool wayBackOffered_ = false;
 
     static inline engine::Handle<GameRunCtrl> _single;
 };

@@ -37,14 +37,7 @@ void MissionCtrl::Init() {
         engine::Log::Error("MissionCtrl: no traffic manager in the scene; the mission cannot start");
         return;
     }
-    for (MissionData& criminal : missionList) {
-        criminal.car = traffic->CreatCriminal(criminal.positionID, criminal.addcar);
-        if (criminal.car)
-            criminal.car->ReSetHp(criminal.hp);
-        else
-            engine::Log::Error("MissionCtrl: criminal \"" + criminal.pname + "\" (template \"" + criminal.addcar +
-                               "\") could not be spawned at point " + std::to_string(criminal.positionID));
-    }
+    SpawnCriminals(*traffic);
     traffic->maxCars = maxCar;
     traffic->chance = chance;
     traffic->smallway = smallway;
@@ -58,6 +51,29 @@ void MissionCtrl::Init() {
         Invoke("Next", kCardSeconds);
     }
     Main::Sington()->Play2DSound(missionList.size() > 1 ? "policetalk2" : "policetalk1", 1, 1, kRadioDelay, 0);
+}
+
+void MissionCtrl::SpawnCriminals(TrafficTest& traffic) {
+    // A criminal that cannot be spawned gets no card and no camera shot: the intro and the win
+    // follow the criminals that are really on the road.
+    const bool anyListed = !missionList.empty();
+    std::vector<MissionData> spawned;
+    for (std::size_t i = 0; i < missionList.size(); ++i) {
+        MissionData& criminal = missionList[i];
+        criminal.car = traffic.CreatCriminal(criminal.positionID, criminal.addcar);
+        if (!criminal.car) {
+            engine::Log::Error(engine::Format(
+                "MissionCtrl: {0}: criminal {1} (\"{2}\", template \"{3}\") could not be spawned at point {4}; skipped",
+                gameObject()->name(), i, criminal.pname, criminal.addcar, criminal.positionID));
+            continue;
+        }
+        criminal.car->ReSetHp(criminal.hp);
+        spawned.push_back(criminal);
+    }
+    missionList = std::move(spawned);
+    if (anyListed && missionList.empty())
+        engine::Log::Error("MissionCtrl: " + gameObject()->name() +
+                           ": no criminal could be spawned; the level cannot start");
 }
 
 void MissionCtrl::ShowCard(const MissionData& criminal) {

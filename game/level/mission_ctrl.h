@@ -8,6 +8,8 @@
 #include "engine/core/core.h"
 #include "game/level/mission_data.h"
 
+class TrafficTest;
+
 class MissionCtrl : public engine::Component {
     ENGINE_COMPONENT(MissionCtrl)
 public:
@@ -33,6 +35,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
+    void SpawnCriminals(TrafficTest& traffic);
     void ShowCard(const MissionData& criminal);
     void StartPlay();
     bool playStarted_ = false;

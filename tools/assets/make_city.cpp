@@ -1,6 +1,7 @@
 // Writes the chase level's content: the city scene, the game scene, the spawn point, traffic,
 // criminal and police car templates, the forty level templates and their materials.
-// Usage: make_city ASSETS_DIR
+// Usage: make_city ASSETS_DIR, built on request by the main build (it links the engine):
+//   cmake --build build --target make_city && build/make_city assets
 //
 // The car bodies come from the engine's vehicle builder, so the templates drive exactly like the
 // cars the tests build.
@@ -49,7 +50,7 @@ const Paint kPaints[] = {
     {"SirenRed", 1, 0.1, 0.1, true},   {"SirenBlue", 0.15, 0.35, 1, true}, {"CriminalRed", 0.72, 0.08, 0.1},
     {"CriminalBlack", 0.16, 0.16, 0.17}, {"CriminalPurple", 0.45, 0.15, 0.55}, {"TrafficYellow", 0.95, 0.78, 0.2},
     {"TrafficGreen", 0.2, 0.58, 0.32}, {"TrafficOrange", 0.92, 0.46, 0.12}, {"TrafficSilver", 0.72, 0.74, 0.78},
-    {"Headlight", 1, 1, 0.85, true},   {"Barrier", 0.9, 0.4, 0.1},
+    {"Headlight", 1, 1, 0.85, true},   {"Barrier", 0.9, 0.4, 0.1},       {"HudPlate", 0.08, 0.1, 0.14, true},
 };
 
 void WriteMaterials() {
@@ -283,6 +284,30 @@ engine::VehicleBuildOptions CarOptions(const std::string& name, float mass, floa
     return o;
 }
 
+// The player's car brakes harder than the wheels alone when the driver pulls against the travel,
+// turns a little more at speed, and keeps its low centre of mass on the builder's "COM" marker.
+void AddHandlingAids(json& car) {
+    const int self = car.value("id", 0);
+    int com = 0;
+    for (const json& child : car["children"])
+        if (child.value("name", "") == "COM") com = child.value("id", 0);
+    if (!self || !com) {
+        std::fprintf(stderr, "%s: the built car lacks its id or its COM marker\n", car.value("name", "").c_str());
+        gOk = false;
+        return;
+    }
+    json vehicle = Ref(self, "VehicleController");
+    car["components"].push_back({{"type", "AdditionVehicleBrake"},
+                                 {"fields", {{"allowAdditionBrake", true}, {"additionVelocityDownSpeed", 6},
+                                             {"vehicle", vehicle}}}});
+    car["components"].push_back({{"type", "AdditionVehicleSteerAngle"},
+                                 {"fields", {{"vehicle", vehicle}, {"allowAdditionSteer", true},
+                                             {"velocitySpeedRange", {40, 120}},
+                                             {"additionRotationSpeedRange", {0, 30}}}}});
+    car["components"].push_back({{"type", "SetCenterOfMass"},
+                                 {"fields", {{"rigid", Ref(self, "Rigidbody")}, {"COM", Ref(com, "Transform")}}}});
+}
+
 void WritePoliceCars() {
     struct Kind {
         const char* name;
@@ -315,6 +340,7 @@ void WritePoliceCars() {
         car["children"].push_back(lightBar.Json());
         car["children"].push_back(boost.Json());
         car["children"].push_back(smoke.Json());
+        AddHandlingAids(car);
         car["components"].push_back({{"type", "PoliceCar"},
                                      {"fields",
                                       {{"HP", k.hp},
@@ -358,14 +384,14 @@ void WriteLevels(const city::Layout& layout) {
             int road = (policeRoad + 1 + m * 5) % roads;
             int index = road * perRoad + (m + n) % perRoad;
             int who = (n + m * 3) % 8;
-            const char* photos[] = {"p0", "p1", "p2", "p3", "p4", "p5"};
+            const char* photos[] = {"p0", "p1", "p2", "p3"};  // the mugshots of the HUD's sprites
             list.push_back({{"addcar", "Criminal" + std::to_string(1 + (n + m) % 3)},
                             {"positionID", index},
                             {"hp", 60 + 6 * n + 20 * m},
                             {"pname", names[who]},
                             {"age", std::to_string(24 + (n * 7 + m * 11) % 30)},
                             {"level", std::to_string(std::min(10, 1 + n / 4))},
-                            {"photoname", photos[who % 6]},
+                            {"photoname", photos[who % 4]},
                             {"gender", genders[who]}});
         }
         Ids ids;
@@ -439,6 +465,7 @@ void WriteGameScene(const city::Layout& layout) {
     Node targetCamera(ids, "TargetCamera");
     Node camera(ids, "Main Camera");
     camera.Tag("MainCamera").Add("Camera", {{"fieldOfView", 68}, {"nearClipPlane", 0.3}, {"farClipPlane", 450},
+                                            {"cullingMask", ~(1 << 5)},
                                             {"clearColor", scenejson::Rgba(0.55, 0.7, 0.9, 1)}});
     targetCamera.Child(camera);
     auto preset = [](double distance, double height, double radius, bool detectView) {
@@ -460,14 +487,38 @@ void WriteGameScene(const city::Layout& layout) {
         .Add("Rigidbody", {{"isKinematic", true}, {"useGravity", false}});
     rig.Child(targetCamera);
 
-    // HUD: the parts the level controller and the traffic manager reach.
+    // HUD: the parts the level controller and the traffic manager reach, on the "UI" layer far below
+    // the city, seen only by its own orthographic camera drawn over the chase camera's picture. The
+    // HUD items stand 100 units in front of that camera.
     Node hud(ids, "InGameUI");
+    hud.Layer("UI").At({0, -1000, 0});
+    Node hudCamera(ids, "HUDCamera");
+    hudCamera.Layer("UI").Add("Camera", {{"orthographic", true}, {"orthographicSize", 5}, {"nearClipPlane", 1},
+                                         {"farClipPlane", 200}, {"depth", 1}, {"clearFlags", 3},
+                                         {"cullingMask", 1 << 5}});
+    // The criminal's card: a dark plate with the mugshot on the left and the typed text beside it.
+    // Closed until the mission opens it.
     Node card(ids, "Card");
-    card.Add("Card");
+    Node photo(ids, "Photo");
+    photo.Layer("UI").At({-1.9, 0.2, -0.01}).Add("Sprite2D", {{"collection", "hud"}, {"sprite", "p0"}, {"scale", Vec({2, 2, 1})}});
+    Node cardText(ids, "CardText");
+    cardText.Layer("UI").At({-0.6, 1.25, -0.01}).Add("TextMesh", {{"text", ""}, {"fontSize", 32}, {"characterSize", 0.08},
+                                                                  {"anchor", 0}, {"color", scenejson::Rgba(1, 1, 1)}});
+    card.Layer("UI").At({-5, 1.6, 100}).Scale({0, 0, 0})
+        .Add("Card", {{"txt", Ref(cardText.id(), "TextMesh")}, {"photos", Ref(photo.id(), "Sprite2D")}});
+    card.Child(Box(ids, "Plate", {0, 0.2, 0}, {6, 2.6, 0.01}, "HudPlate").Layer("UI")).Child(photo).Child(cardText);
+    // The play HUD: the level timer at the top, on a small plate so it reads against the sky.
     Node inUI(ids, "InUI");
+    Node timer(ids, "Time");
+    timer.Layer("UI").At({0, 4.45, -0.01}).Add("TextMesh", {{"text", "0s"}, {"fontSize", 40}, {"characterSize", 0.1},
+                                                            {"anchor", 1}, {"color", scenejson::Rgba(1, 1, 1)}});
+    inUI.Layer("UI").At({0, 0, 100});
+    inUI.Child(Box(ids, "TimePlate", {0, 4.2, 0}, {2.2, 0.7, 0.01}, "HudPlate").Layer("UI")).Child(timer);
     Node pause(ids, "Pause");
-    hud.Add("InGameUI", {{"card", Ref(card.id(), "Card")}, {"inUI", Ref(inUI.id())}, {"pause", Ref(pause.id())}});
-    hud.Child(card).Child(inUI).Child(pause);
+    pause.Layer("UI").At({0, 0, 100});
+    hud.Add("InGameUI", {{"card", Ref(card.id(), "Card")}, {"inUI", Ref(inUI.id())}, {"pause", Ref(pause.id())},
+                         {"timeTxt", Ref(timer.id(), "TextMesh")}});
+    hud.Child(hudCamera).Child(card).Child(inUI).Child(pause);
 
     Node run(ids, "GameRunCtrl");
     run.Add("GameRunCtrl", {{"mainCamera", Ref(rig.id(), "SmoothFollow")}, {"ui", Ref(hud.id(), "InGameUI")}});
@@ -491,10 +542,23 @@ void WriteGameScene(const city::Layout& layout) {
                                 {"resetCarPosition", 2},
                                 {"resetCarUpRotation", 85}});
 
+    // Every sound the level plays, by the names the code asks for.
+    struct Sound {
+        const char* name;
+        double volume;
+    };
+    const Sound kSounds[] = {{"bgm", 0.45},        {"police", 0.5},      {"PoliceHit", 1},   {"Win", 1},
+                             {"Boost", 0.9},       {"Oil", 0.9},         {"keyborad", 0.7},  {"policetalk1", 1},
+                             {"policetalk2", 1},   {"click", 0.8}};
+    json sounds = json::array();
+    for (const Sound& sound : kSounds) sounds.push_back({{"name", sound.name}, {"clip", sound.name}, {"volume", sound.volume}});
+    Node audio(ids, "AudioController");
+    audio.Add("AudioController", {{"sounds", sounds}});
+
     Node sun(ids, "Sun");
     sun.Euler({50, -35, 0}).Add("Light", {{"type", 1}, {"intensity", 1.1}});
 
-    for (Node* n : {&run, &traffic, &roadsRoot, &junctionsRoot, &carPoints, &rig, &hud, &sun}) roots.push_back(*n);
+    for (Node* n : {&audio, &run, &traffic, &roadsRoot, &junctionsRoot, &carPoints, &rig, &hud, &sun}) roots.push_back(*n);
     Write("scenes/Demo3_Mobile2.json", scenejson::SceneFile(roots));
 }
 

@@ -1,5 +1,7 @@
 // Writes the game's generated sounds into assets/sounds: tones and shaped noise only.
-// Usage: make_sounds ASSETS_DIR
+// Usage: make_sounds ASSETS_DIR, built apart from the game by tools/assets/CMakeLists.txt:
+//   cmake -S tools/assets -B /tmp/make-assets -G Ninja && cmake --build /tmp/make-assets
+//   /tmp/make-assets/make_sounds assets
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

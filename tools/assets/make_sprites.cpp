@@ -1,7 +1,9 @@
 // Writes the HUD's sprite atlas into assets/textures/hud_sprites.png (its sprites are listed in
 // assets/sprites/hud.json): map markers, a button, a bar, the joystick's knob and arrow, a blob
 // shadow and four mugshots.
-// Usage: make_sprites ASSETS_DIR
+// Usage: make_sprites ASSETS_DIR, built apart from the game by tools/assets/CMakeLists.txt:
+//   cmake -S tools/assets -B /tmp/make-assets -G Ninja && cmake --build /tmp/make-assets
+//   /tmp/make-assets/make_sprites assets
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,7 @@
 // Writes the game's generated pictures into assets/textures.
-// Usage: make_textures ASSETS_DIR
+// Usage: make_textures ASSETS_DIR, built apart from the game by tools/assets/CMakeLists.txt:
+//   cmake -S tools/assets -B /tmp/make-assets -G Ninja && cmake --build /tmp/make-assets
+//   /tmp/make-assets/make_textures assets
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

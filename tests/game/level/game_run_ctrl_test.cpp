@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/main_store.h"
 #include "app/time_manager.h"
 #include "engine/input/input.h"
@@ -8,12 +10,13 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/hud/car_ui_ctrl.h"
 #include "game/items/item_button.h"
-#include "game/level/level_panels.h"
 #include "game/results/lose_info.h"
 #include "game/results/win_menu.h"
 #include "game/support/level_scene.h"
 #include "menus/leave_game_loading.h"
 #include "support/engine_fixture.h"
+#include "ui/ui_tween_ctrl.h"
+#include "ui/widget_tween.h"
 
 namespace {
 
@@ -34,6 +37,9 @@ protected:
         Step();
     }
     bool Shown(const engine::Handle<engine::GameObject>& go) const { return go->activeSelf(); }
+    static engine::Vector3 Scale(const engine::Component* c) { return c->transform()->localScale(); }
+    static constexpr engine::Vector3 kFull{1, 1, 1};
+    static constexpr engine::Vector3 kNone{0, 0, 0};
     game_testing::LevelScene s;
 };
 
@@ -48,19 +54,30 @@ TEST_F(GameRunCtrlTest, WithNoStoredSchemeTheLevelPlaysWithTilt) {
     EXPECT_TRUE(s.police->useAccelerometerForSteer());
 }
 
-TEST_F(GameRunCtrlTest, EachSchemeShowsItsControls) {
-    Start();
+TEST_F(GameRunCtrlTest, EachSchemeShowsItsControlsAndPlacesTheItemButtons) {
+    s = game_testing::LevelScene::Make();
+    auto* group = engine::GameObject::Create("ItemButtons")->AddComponent<Lumisk::Widget::UITween>();
+    group->tweenType = Lumisk::Widget::UITweenType::uiPosition;
+    group->isTransfromPosition = true;
+    group->showStartPosition = {-300, 0, 0};
+    group->showTargetPosition = {300, 0, 0};
+    group->hidePosition = {0, 200, 0};
+    s.level->itemButtonParentUITween = group;
+    Step();
     struct Row {
         int ctrl;
         bool joystick, pedals, steering;
+        engine::Vector3 items;
     };
-    for (Row row : {Row{0, true, false, false}, Row{1, false, true, false}, Row{2, false, true, true}}) {
+    for (Row row : {Row{0, true, false, false, {-300, 0, 0}}, Row{1, false, true, false, {300, 0, 0}},
+                    Row{2, false, true, true, {0, 200, 0}}}) {
         PlayerPrefs::SetInt("Ctrl", row.ctrl);
         s.level->FreshControlType();
         EXPECT_EQ(s.ui->carDir->gameObject()->activeSelf(), row.joystick) << row.ctrl;
         EXPECT_EQ(Shown(s.ui->gasButton), row.pedals) << row.ctrl;
         EXPECT_EQ(Shown(s.ui->breakButton), row.pedals) << row.ctrl;
         EXPECT_EQ(Shown(s.ui->rightButton), row.steering) << row.ctrl;
+        EXPECT_EQ(group->transform()->localPosition(), row.items) << row.ctrl;
     }
 }
 
@@ -167,14 +184,19 @@ TEST_F(GameRunCtrlTest, LossStartsOnceAndShowsThePanelFiveSecondsLater) {
 
     s.police->HP = -10;  // a second time: no second loss
     StepSeconds(4.8);
-    EXPECT_TRUE(LevelPanels::Requests().empty());
+    EXPECT_FALSE(s.gameOverPanel->isTweening);
+    EXPECT_EQ(Scale(s.gameOverPanel), kNone);
     StepSeconds(0.3);
-    ASSERT_EQ(LevelPanels::Requests().size(), 1u);
-    EXPECT_EQ(LevelPanels::Requests()[0], "Show:GameOver");
+    EXPECT_TRUE(UITweenCtrl::SingTon()->GetIsTweening("GameOver"));
+    EXPECT_TRUE(s.gameOverSlide->isTweening) << "both tweens of the name";
+    EXPECT_FALSE(s.gameWinPanel->isTweening);
     EXPECT_EQ(s.ui->loseinfo->transform()->localScale(), (engine::Vector3{1, 0, 1}));
     EXPECT_FALSE(s.ui->overDetailShown);
     StepSeconds(0.65);
     EXPECT_TRUE(s.ui->overDetailShown);
+    EXPECT_FALSE(UITweenCtrl::SingTon()->GetIsTweening("GameOver"));
+    EXPECT_EQ(Scale(s.gameOverPanel), kFull);
+    EXPECT_EQ(s.gameOverPanel->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
 }
 
 TEST_F(GameRunCtrlTest, NoLossOnceTheLevelIsWon) {
@@ -192,22 +214,32 @@ TEST_F(GameRunCtrlTest, TheWinSequenceRunsOnce) {
     s.level->GameWin();
     s.level->GameWin();
     EXPECT_FALSE(s.police->damageFlag);
-    StepSeconds(3.1);
-    EXPECT_EQ(LevelPanels::Requests(), (std::vector<std::string>{"Show:GameWin"}));
+    StepSeconds(2.9);
+    EXPECT_FALSE(s.gameWinPanel->isTweening);
+    StepSeconds(0.2);
+    EXPECT_TRUE(s.gameWinPanel->isTweening);
     EXPECT_TRUE(s.ui->winmenu->shown);
+    StepSeconds(0.5);
+    EXPECT_EQ(Scale(s.gameWinPanel), kFull);
+    EXPECT_EQ(Scale(s.gameOverPanel), kNone);
 }
 
 TEST_F(GameRunCtrlTest, PauseStopsTheTimedStepsButNotTheRealTimeDetail) {
-    Start();
+    s = game_testing::LevelScene::Make();
+    s.pausePanel->updateType = LegacyUpdateType::TimeScaleIndependent;  // it opens while time stands
+    Step();
     s.level->GameOver();
     s.level->Pause();
     EXPECT_FLOAT_EQ(TimeManager::scale(), 0);
     StepSeconds(6);
-    EXPECT_EQ(LevelPanels::Requests(), (std::vector<std::string>{"Show:Pause"}));
+    EXPECT_EQ(Scale(s.pausePanel), kFull);
+    EXPECT_FALSE(s.gameOverPanel->isTweening) << "the loss panel waits for the time scale";
     s.level->Continue();
+    EXPECT_TRUE(s.pausePanel->isTweening);
     EXPECT_EQ(s.ui->inUI->localScale(), (engine::Vector3{1, 1, 1}));
     StepSeconds(5.1);
-    EXPECT_EQ(LevelPanels::Requests().back(), "Show:GameOver");
+    EXPECT_EQ(Scale(s.pausePanel), kNone);
+    EXPECT_TRUE(s.gameOverPanel->isTweening);
 }
 
 TEST_F(GameRunCtrlTest, NextLevelGoesToTheGarageOrAfterTheLastToTheTitle) {
@@ -237,21 +269,32 @@ TEST_F(GameRunCtrlTest, AnItemIsSpentOnceDuringItsCoolDownAndAnEmptyOneOffersThe
     auto* button = engine::GameObject::Create("BoostButton")->AddComponent<ItemButton>();
     button->itemname = "Boost";
     s.level->boostButton = button;
-    s.level->itemBuyPanel = engine::GameObject::Create("ItemBuyPanel");
+    auto* panel = engine::GameObject::Create("ItemBuyPanel")->AddComponent<Lumisk::Widget::UITween>();
+    panel->tweenType = Lumisk::Widget::UITweenType::uiScale;
+    panel->showStartScale = {0.2f, 0.2f, 1};
+    panel->showTargetScale = kFull;
+    panel->hideScale = kNone;
+    s.level->itemBuyPanel = panel;
     PlayerPrefs::SetInt("Boost", 1);
     Step();
-    EXPECT_FALSE(s.level->itemBuyPanel->activeSelf()) << "closed at start";
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "closed at start";
+    EXPECT_EQ(Scale(panel), kNone);
     s.level->OnBoost();
     EXPECT_EQ(PlayerPrefs::GetInt("Boost", -1), 0);
     s.level->OnBoost();
-    EXPECT_TRUE(s.level->itemBuyPanel->activeSelf()) << "none left: the panel is offered";
+    EXPECT_TRUE(panel->gameObject()->activeSelf()) << "none left: the panel is offered";
+    EXPECT_TRUE(panel->isTweening);
+    EXPECT_EQ(Scale(panel), (engine::Vector3{0.2f, 0.2f, 1})) << "from its show-start pose";
+    StepSeconds(0.6);
+    EXPECT_EQ(Scale(panel), kFull);
 
     PlayerPrefs::SetInt("Boost", 3);
     s.level->CloseItemBuyPanel();  // the count rose: the cool-down ends
     s.level->OnBoost();
     s.level->OnBoost();
     EXPECT_EQ(PlayerPrefs::GetInt("Boost", -1), 2) << "the second tap falls in the cool-down";
-    EXPECT_FALSE(s.level->itemBuyPanel->activeSelf());
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(Scale(panel), kNone);
 }
 
 using MissingTemplates = GameRunCtrlTest;
@@ -263,6 +306,21 @@ TEST_F(MissingTemplates, AMissingLevelTemplateIsNamedAndLeadsBackToTheMenu) {
     Step();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Level77\""));
     EXPECT_EQ(s.level->mission.Get(), nullptr);
+    StepSeconds(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Cover");
+}
+
+TEST_F(MissingTemplates, BothMissingAreNamedAndTheWayBackIsOfferedOnce) {
+    Main::Sington()->nowLevel = 77;
+    Main::Sington()->nowCar = "Car99";
+    engine::LogCapture log;
+    s = game_testing::LevelScene::Make(false, false);
+    Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Level77\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Car99\""));
+    auto tips = std::count_if(log.Lines().begin(), log.Lines().end(),
+                              [](const engine::LogLine& line) { return line.text.find("MessageBox:") != std::string::npos; });
+    EXPECT_EQ(tips, 1);
     StepSeconds(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Cover");
 }

@@ -109,6 +109,35 @@ TEST_F(MissionIntroTest, ThreeCriminalsShowCardsEveryFiveSeconds) {
     EXPECT_EQ(s.ui->card->transform()->localScale(), (engine::Vector3{0, 0, 0}));
 }
 
+TEST_F(MissionIntroTest, ACriminalWithoutASpawnPointIsSkippedAndNamed) {
+    AddCriminals(2);
+    s.mission->missionList[0].positionID = 7;  // the scene has one spawn point
+    s.mission->policeCarPositionIndex = 0;
+    engine::LogCapture log;
+    Step();
+    StepSeconds(0.55);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level: criminal 0 (\"C0\", template \"Robber\") could not be "
+                                                      "spawned at point 7"));
+    ASSERT_EQ(s.mission->missionList.size(), 1u);
+    ASSERT_TRUE(s.mission->missionList[0].car);
+    EXPECT_FLOAT_EQ(s.mission->missionList[0].car->MaxHP, 50) << "the second criminal keeps its own HP";
+    EXPECT_EQ(s.camera->target.Get(), s.mission->missionList[0].car->transform());
+    StepSeconds(2.6);
+    EXPECT_EQ(CardName(), "NAME:C1");
+    StepSeconds(2.5);
+    EXPECT_TRUE(s.police->damageFlag) << "one card for the one criminal on the road";
+}
+
+TEST_F(MissionIntroTest, WhenNoCriminalCanBeSpawnedTheLevelSaysSo) {
+    AddCriminals(1);
+    s.mission->missionList[0].positionID = -1;
+    engine::LogCapture log;
+    Step();
+    StepSeconds(0.55);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no criminal could be spawned"));
+    EXPECT_TRUE(s.mission->missionList.empty());
+}
+
 TEST_F(MissionCtrlTest, WithoutATrafficManagerTheMissionSaysSo) {
     AddCriminals(1);
     Step();

@@ -1,8 +1,12 @@
 #pragma once
-// A small chase level built in code: the level controller with its HUD parts, the camera rig, a
-// police car (a floating body with a vehicle controller, no wheels) and an empty mission.
+// A small chase level built in code: the level controller with its HUD parts, the named panels
+// ("Pause", "GameOver", "GameWin": scale tweens from nothing to full size; the game-over panel also
+// slides in), the camera rig, a police car (a floating body with a vehicle controller, no wheels)
+// and an empty mission.
 // Everything is made before the first frame, so the controller starts with its fields in place.
 // Header-only: the test program compiles only *_test.cpp files under this folder.
+
+#include <string>
 
 #include "engine/core/core.h"
 #include "game/camera/smooth_follow.h"
@@ -22,6 +26,8 @@
 #include "game/hud/mini_map.h"
 #include "game/results/lose_info.h"
 #include "game/results/win_menu.h"
+#include "ui/ui_position_tween.h"
+#include "ui/ui_scale_tween.h"
 
 
 namespace game_testing {
@@ -32,6 +38,10 @@ struct LevelScene {
     SmoothFollow* camera = nullptr;
     PoliceCar* police = nullptr;
     MissionCtrl* mission = nullptr;
+    UIScaleTween* pausePanel = nullptr;
+    UIScaleTween* gameOverPanel = nullptr;
+    UIPositionTween* gameOverSlide = nullptr;
+    UIScaleTween* gameWinPanel = nullptr;
 
     // withCar false leaves the controller to load the car template itself.
     static LevelScene Make(bool withCar = true, bool withMission = true);
@@ -43,6 +53,16 @@ inline void NameGameLayers() {
     engine::Layers::SetName(9, "Criminal");
     engine::Layers::SetName(10, "NPC");
     engine::Layers::SetName(11, "EyeCamLayer");
+}
+
+// A panel hidden at first (scale zero) that a show scales to one in 0.5 s.
+inline UIScaleTween* MakePanel(const std::string& tweenName) {
+    auto* tween = engine::GameObject::Create(tweenName + "Panel")->AddComponent<UIScaleTween>();
+    tween->tweenName = tweenName;
+    tween->showScale = {1, 1, 1};
+    tween->hideScale = {0, 0, 0};
+    tween->SetHide();
+    return tween;
 }
 
 inline PoliceCar* MakePoliceCar(engine::Vector3 position = {0, 0, 0}) {
@@ -78,6 +98,15 @@ inline LevelScene LevelScene::Make(bool withCar, bool withMission) {
     s.ui->breakButton = engine::GameObject::Create("Brake");
     s.ui->leftButton = engine::GameObject::Create("Left");
     s.ui->rightButton = engine::GameObject::Create("Right");
+
+    s.pausePanel = MakePanel("Pause");
+    s.gameOverPanel = MakePanel("GameOver");
+    s.gameOverSlide = s.gameOverPanel->gameObject()->AddComponent<UIPositionTween>();
+    s.gameOverSlide->tweenName = "GameOver";
+    s.gameOverSlide->showPosition = {0, 0, 0};
+    s.gameOverSlide->hidePosition = {0, -400, 0};
+    s.gameOverSlide->SetHide();
+    s.gameWinPanel = MakePanel("GameWin");
 
     auto* rig = engine::GameObject::Create("CameraCtrl");
     rig->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
