@@ -2,11 +2,13 @@
 // and the file must stay sound.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -73,6 +75,16 @@ int32_t LastReport(int fd) {
     return last;
 }
 
+// Waits up to 'timeoutMs' for the writer's first report; -1 when none came. A slow start (a loaded
+// machine, a sanitizer build) must not turn every round into a kill before the first save.
+int32_t FirstReport(int fd, int timeoutMs) {
+    pollfd p{fd, POLLIN, 0};
+    int32_t first = -1;
+    if (poll(&p, 1, timeoutMs) == 1 && read(fd, &first, sizeof first) == static_cast<ssize_t>(sizeof first))
+        return first;
+    return -1;
+}
+
 std::string IntegrityCheck(const std::string& path) {
     sqlite3* db = nullptr;
     std::string result;
@@ -116,11 +128,14 @@ TEST(PlayerPrefsKillTest, EverySaveReportedBeforeSigkillSurvives) {
         SCOPED_TRACE("round " + std::to_string(round));
         Writer writer = StartWriter(folder.Path());
         ASSERT_GT(writer.pid, 0);
+        // Most rounds kill mid-write after the first save; every fourth kills at a random moment
+        // from the start, which may fall before the file exists.
+        const int32_t first = round % 4 == 0 ? -1 : FirstReport(writer.reports, 10000);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         kill(writer.pid, SIGKILL);
         int status = 0;
         waitpid(writer.pid, &status, 0);
-        const int32_t reported = LastReport(writer.reports);
+        const int32_t reported = std::max(first, LastReport(writer.reports));
         close(writer.reports);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself with status " << status;
