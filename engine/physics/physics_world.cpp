@@ -15,6 +15,10 @@
 
 namespace engine {
 namespace {
+// Metres a kinematic body may be moved by its transform in one step and still sweep (100 m/s at
+// the default step); a longer move is a teleport.
+constexpr btScalar kLongestSweep = 2;
+
 std::unique_ptr<PhysicsWorld>& Instance() {
     static std::unique_ptr<PhysicsWorld> world;
     return world;
@@ -352,13 +356,14 @@ void PhysicsWorld::Refilter() {
 
 void PhysicsWorld::SetBodyFromTransform(Rigidbody* b) {
     Transform* t = b->transform();
-    b->SetBodyPose(t->position(), t->rotation());
     btRigidBody* body = b->body_.get();
-    // A kinematic body keeps its last pose as the start of the move so it pushes what it sweeps.
-    if (!b->isKinematic_) {
-        body->setInterpolationWorldTransform(body->getWorldTransform());
-        body->activate(true);
-    }
+    const btVector3 before = body->getWorldTransform().getOrigin();
+    b->SetBodyPose(t->position(), t->rotation());
+    // A kinematic body keeps its last pose as the start of the move so it pushes what it sweeps;
+    // a jump further than a car drives in a step is a teleport and must not turn into a speed.
+    const bool teleport = (body->getWorldTransform().getOrigin() - before).length() > kLongestSweep;
+    if (!b->isKinematic_ || teleport) body->setInterpolationWorldTransform(body->getWorldTransform());
+    if (!b->isKinematic_) body->activate(true);
     world_->updateSingleAabb(body);
     b->syncedChange_ = t->changeCount();
 }

@@ -134,6 +134,20 @@ TEST_F(RigidbodyTest, AKinematicBodyFollowsItsTransformAndPushesWhatItMeets) {
     EXPECT_EQ(hit.collider->gameObject(), pusher) << "queries see the body where its transform put it";
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyTeleportedByItsTransformGainsNoSpeed) {
+    // A pooled car is put back on the road far away, then turned dynamic when it comes on screen.
+    GameObject* car = Box("Car", {0, 0.5f, 0});
+    Rigidbody* rb = Body(car, 1, true);
+    Steps(2);
+    car->transform()->SetPosition({80, 0.5f, 0});
+    Steps(1);
+    rb->SetIsKinematic(false);
+    rb->SetUseGravity(false);
+    Steps(1);
+    EXPECT_LT(rb->velocity().Magnitude(), 1) << "the jump was not a sweep";
+    EXPECT_NEAR(car->transform()->position().x, 80, 0.1f);
+}
+
 TEST_F(RigidbodyTest, MovePositionSweepsAKinematicBodyAndUpdatesItsTransform) {
     GameObject* go = Box("Lift", {0, 0, 0});
     Rigidbody* rb = Body(go, 1, true);
