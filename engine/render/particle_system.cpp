@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/render_pass.h"
 
@@ -50,15 +51,32 @@ void ParticleSystem::Play() {
     }
     playing_ = true;
     emitting_ = true;
+    stopActionDue_ = true;
 }
 
 void ParticleSystem::Stop(StopBehavior behavior) {
     emitting_ = false;
     playing_ = false;
     if (behavior == StopBehavior::StopEmittingAndClear) particles_.clear();
+    RunStopActionWhenDone();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+    RunStopActionWhenDone();
+}
+
+void ParticleSystem::RunStopActionWhenDone() {
+    if (!stopActionDue_ || playing_ || !particles_.empty()) return;
+    stopActionDue_ = false;
+    GameObject* go = gameObject();
+    if (!go || go->IsDestroyRequested()) return;
+    switch (main_.stopAction) {
+        case StopAction::None: break;
+        case StopAction::Disable: go->SetActive(false); break;
+        case StopAction::Destroy: engine::Destroy(go); break;
+    }
+}
 
 void ParticleSystem::Emit(int count) { Spawn(count); }
 
@@ -143,6 +161,7 @@ void ParticleSystem::Simulate(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
     // A one-shot cycle plays on until its last particle is gone.
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    RunStopActionWhenDone();
 }
 
 void ParticleSystem::VisitFields(FieldVisitor& v) {
@@ -158,6 +177,7 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
         v.Field("gravityModifier", main_.gravityModifier);
         v.Field("maxParticles", main_.maxParticles);
         v.Field("simulationSpace", main_.simulationSpace);
+        v.Field("stopAction", main_.stopAction);
         v.EndRecord();
     }
     if (v.BeginRecord("emission")) {

@@ -23,6 +23,9 @@ class ParticleSystem : public Component {
 public:
     enum class SimulationSpace { Local, World };
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
+    // What happens to the object once a played system has stopped and its last particle died:
+    // one-shot effects tidy themselves away.
+    enum class StopAction { None, Disable, Destroy };
 
     struct MainModule {
         float duration = 5;
@@ -36,6 +39,7 @@ public:
         float gravityModifier = 0;
         int maxParticles = 1000;
         SimulationSpace simulationSpace = SimulationSpace::Local;
+        StopAction stopAction = StopAction::None;
     };
     struct Burst {
         float time = 0;  // seconds into each cycle
@@ -100,6 +104,7 @@ private:
     friend class RenderPass;
     void Spawn(int count);
     void AdvanceEmission(float dt);
+    void RunStopActionWhenDone();
 
     MainModule main_;
     EmissionModule emission_;
@@ -107,6 +112,7 @@ private:
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool emitting_ = false;
+    bool stopActionDue_ = false;  // played since the last stop action
     float cycleTime_ = 0;
     float delayLeft_ = 0;
     float emitCarry_ = 0;  // fractional particles owed by the rate

@@ -193,9 +193,13 @@ void RenderPass::Notify(Renderer& r, void (VisibilityListener::*call)()) {
 
 void RenderPass::SimulateParticles(float dt) {
     auto& systems = S().particleSystems;
-    // By index: a callback of a system could disable another.
-    for (std::size_t i = 0; i < systems.size(); ++i)
-        if (systems[i]->IsAlive()) systems[i]->Simulate(dt);
+    // By index: a system may leave the list while it runs (its stop action hides or removes it),
+    // and leaving swaps the last system into its slot, which must not be skipped.
+    for (std::size_t i = 0; i < systems.size();) {
+        ParticleSystem* p = systems[i];
+        if (p->IsAlive()) p->Simulate(dt);
+        if (i < systems.size() && systems[i] == p) ++i;
+    }
 }
 
 void RenderPass::Run(bool draw) {

@@ -1,5 +1,6 @@
 // Writes the chase level's content: the city scene, the game scene, the spawn point, traffic,
-// criminal and police car templates, the forty level templates and their materials.
+// criminal and police car templates, the effects the cars spawn, the forty level templates and
+// their materials.
 // Usage: make_city ASSETS_DIR, built on request by the main build (it links the engine):
 //   cmake --build build --target make_city && build/make_city assets
 //
@@ -51,6 +52,7 @@ const Paint kPaints[] = {
     {"CriminalBlack", 0.16, 0.16, 0.17}, {"CriminalPurple", 0.45, 0.15, 0.55}, {"TrafficYellow", 0.95, 0.78, 0.2},
     {"TrafficGreen", 0.2, 0.58, 0.32}, {"TrafficOrange", 0.92, 0.46, 0.12}, {"TrafficSilver", 0.72, 0.74, 0.78},
     {"Headlight", 1, 1, 0.85, true},   {"Barrier", 0.9, 0.4, 0.1},       {"HudPlate", 0.08, 0.1, 0.14, true},
+    {"Charred", 0.13, 0.11, 0.1},      {"Soot", 0.05, 0.05, 0.055},
 };
 
 void WriteMaterials() {
@@ -221,6 +223,9 @@ void WriteTrafficTemplates() {
                               {"motoDir", 1},
                               {"targetRange", 1.5},
                               {"scale", 0.05},
+                              {"fireP", "CarFire"},
+                              {"expoP", "CarExplosion"},
+                              {"breakBody", "CarWreck"},
                               {"detect", Ref(detect.id(), "NPCDetect")},
                               {"isInCamera", Ref(body.id(), "IsInCamera")}});
         car.Child(body).Child(cabin).Child(detect);
@@ -346,6 +351,7 @@ void WritePoliceCars() {
                                       {{"HP", k.hp},
                                        {"MaxHP", k.hp},
                                        {"maxSpeed", k.maxSpeed},
+                                       {"hitCarEffect", "HitSpark"},
                                        {"light", Ref(lightBar.id())},
                                        {"boostEffect", Ref(boost.id(), "ParticleSystem")},
                                        {"smoke", Ref(smoke.id(), "ParticleSystem")}}}});
@@ -366,6 +372,110 @@ void WriteCriminalCars() {
         car["components"].push_back({{"type", "CriminalAIDriver"}, {"fields", json::object()}});
         Write("resources/" + name + ".json", json{{"objects", {car}}});
     }
+}
+
+// --- effects: particle templates the cars spawn, and the wreck a burnt-out traffic car leaves
+
+constexpr int kStopDestroy = 2;  // ParticleSystem::StopAction::Destroy
+constexpr int kWorldSpace = 1;   // ParticleSystem::SimulationSpace::World
+constexpr int kSphere = 1;       // ParticleSystem::ShapeModule::Shape::Sphere
+
+// A particle system that fires its bursts once and plays no rate.
+json OneShot(double duration, json main, json bursts, json shape) {
+    main["duration"] = duration;
+    main["loop"] = false;
+    return json{{"main", std::move(main)}, {"emission", {{"rateOverTime", 0}, {"bursts", std::move(bursts)}}},
+                {"shape", std::move(shape)}};
+}
+
+json Burst(double time, int count) { return json{{"time", time}, {"count", count}}; }
+
+void WriteHitSpark() {
+    Ids ids;
+    Node spark(ids, "HitSpark");
+    // Sparks stay where the cars met and fall; the car drives on.
+    spark.Add("ParticleSystem",
+              OneShot(0.1,
+                      {{"startLifetime", 0.4}, {"startSpeed", 8}, {"startSize", 0.32},
+                       {"startColor", scenejson::Rgba(1, 0.88, 0.45, 1)}, {"gravityModifier", 1.5},
+                       {"maxParticles", 60}, {"simulationSpace", kWorldSpace}, {"stopAction", kStopDestroy}},
+                      {Burst(0, 36)}, {{"shapeType", kSphere}, {"radius", 0.2}}));
+    Write("resources/HitSpark.json", scenejson::SceneFile({spark}));
+}
+
+void WriteCarFire() {
+    Ids ids;
+    Node fire(ids, "CarFire");
+    // Both rise along their forward axis, turned to point up; the fire dies with its car.
+    Node flames(ids, "Flames");
+    flames.Euler({-90, 0, 0}).Add("ParticleSystem", {
+        {"main", {{"startLifetime", 0.6}, {"startSpeed", 2.5}, {"startSize", 0.9},
+                  {"startColor", scenejson::Rgba(1, 0.5, 0.1, 0.85)}, {"maxParticles", 100}}},
+        {"emission", {{"rateOverTime", 45}}},
+        {"shape", {{"angle", 15}, {"radius", 0.55}}}});
+    Node smoke(ids, "Smoke");
+    smoke.At({0, 0.6, 0}).Euler({-90, 0, 0}).Add("ParticleSystem", {
+        {"main", {{"startLifetime", 2.2}, {"startSpeed", 2.2}, {"startSize", 1.6},
+                  {"startColor", scenejson::Rgba(0.16, 0.15, 0.15, 0.6)}, {"maxParticles", 100}}},
+        {"emission", {{"rateOverTime", 12}}},
+        {"shape", {{"angle", 12}, {"radius", 0.4}}}});
+    fire.Child(flames).Child(smoke);
+    Write("resources/CarFire.json", scenejson::SceneFile({fire}));
+}
+
+void WriteCarExplosion() {
+    Ids ids;
+    // The smoke lives longest, so it carries the stop action and takes the rest with it. The car
+    // places the blast unturned, so the smoke rises by a lift rather than by a turned cone.
+    Node explosion(ids, "CarExplosion");
+    explosion.Add("ParticleSystem",
+        OneShot(0.3,
+                {{"startLifetime", 1.8}, {"startSpeed", 1.5}, {"startSize", 2.8},
+                 {"startColor", scenejson::Rgba(0.2, 0.19, 0.18, 0.65)}, {"gravityModifier", -0.25},
+                 {"maxParticles", 40}, {"stopAction", kStopDestroy}},
+                {Burst(0.05, 24)}, {{"shapeType", kSphere}, {"radius", 1.2}}));
+    // The blast stands at the road; the fire and debris burst from the car's middle above it.
+    Node fireball(ids, "Fireball");
+    fireball.At({0, 1.2, 0}).Add("ParticleSystem",
+        OneShot(0.2,
+                {{"startLifetime", 0.8}, {"startSpeed", 5}, {"startSize", 2.6},
+                 {"startColor", scenejson::Rgba(1, 0.55, 0.15, 0.9)}, {"maxParticles", 80}},
+                {Burst(0, 60)}, {{"shapeType", kSphere}, {"radius", 1}}));
+    Node debris(ids, "Debris");
+    debris.At({0, 1, 0}).Add("ParticleSystem",
+        OneShot(0.2,
+                {{"startLifetime", 1.1}, {"startSpeed", 12}, {"startSize", 0.25},
+                 {"startColor", scenejson::Rgba(1, 0.85, 0.4, 1)}, {"gravityModifier", 2},
+                 {"maxParticles", 50}, {"simulationSpace", kWorldSpace}},
+                {Burst(0, 36)}, {{"shapeType", kSphere}, {"radius", 0.5}}));
+    explosion.Child(fireball).Child(debris);
+    Write("resources/CarExplosion.json", scenejson::SceneFile({explosion}));
+}
+
+// A burnt-out traffic car: the body and cabin charred black, the tyres left. It is thrown up by
+// the blast and stays where it lands.
+void WriteCarWreck() {
+    Ids ids;
+    const V3 size{1.9, 0.8, 4.3};
+    const double top = 0.35 + size.y + 0.55;
+    Node wreck(ids, "CarWreck");
+    wreck.Layer("Default")
+        .Add("Rigidbody", {{"mass", 900}, {"angularDrag", 2}})
+        .Add("BoxCollider", {{"center", Vec({0, (0.02 + top) / 2, 0})}, {"size", Vec({size.x, top - 0.02, size.z})}});
+    wreck.Child(Box(ids, "Body", {0, 0.35 + size.y / 2, 0}, size, "Charred").Layer("Default"));
+    wreck.Child(Box(ids, "Cabin", {0, 0.35 + size.y + 0.27, -0.2}, {size.x * 0.88, 0.55, size.z * 0.5}, "Soot")
+                    .Layer("Default"));
+    double wx = size.x / 2, wz = size.z * 0.32;
+    for (V3 at : {V3{-wx, 0.35, wz}, V3{wx, 0.35, wz}, V3{-wx, 0.35, -wz}, V3{wx, 0.35, -wz}})
+        wreck.Child(Wheel(ids, "Wheel", at, 0.35).Layer("Default"));
+    Write("resources/CarWreck.json", scenejson::SceneFile({wreck}));
+}
+
+void WriteEffectTemplates() {
+    WriteHitSpark();
+    WriteCarFire();
+    WriteCarExplosion();
+    WriteCarWreck();
 }
 
 // --- levels: one to three criminals, rising hit points, traffic and time pressure
@@ -579,6 +689,7 @@ int main(int argc, char** argv) {
     WriteTrafficTemplates();
     WritePoliceCars();
     WriteCriminalCars();
+    WriteEffectTemplates();
     WriteLevels(layout);
     return gOk ? 0 : 1;
 }

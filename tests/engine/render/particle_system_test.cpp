@@ -130,3 +130,112 @@ TEST_F(ParticleSystemTest, AnIdleSystemIsInvisibleAndASpreadOneHasBounds) {
 }
 
 }  // namespace
+
+// A one-shot puff: a burst of 5 at the start, nothing from the rate, each particle 0.5 s.
+class ParticleStopActionTest : public ParticleSystemTest {
+protected:
+    ParticleSystem* MakePuff(ParticleSystem::StopAction action, bool playOnAwake = true) {
+        GameObject* go = GameObject::Create("Puff");
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->Stop(ParticleSystem::StopBehavior::StopEmittingAndClear);
+        ps->main().loop = false;
+        ps->main().duration = 0.2f;
+        ps->main().startLifetime = 0.5f;
+        ps->main().stopAction = action;
+        ps->emission().rateOverTime = 0;
+        ps->emission().bursts = {{0, 5}};
+        if (playOnAwake) ps->Play();
+        return ps;
+    }
+};
+
+TEST_F(ParticleStopActionTest, ActsOnlyOnceTheCycleEndedAndTheLastParticleDied) {
+    struct Case {
+        ParticleSystem::StopAction action;
+        bool activeAfter, aliveAfter;
+    } cases[] = {{ParticleSystem::StopAction::None, true, true},
+                 {ParticleSystem::StopAction::Disable, false, true},
+                 {ParticleSystem::StopAction::Destroy, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        ParticleSystem* ps = MakePuff(c.action);
+        Handle<GameObject> go(ps->gameObject());
+        StepSeconds(0.4);  // the cycle is over, its particles still live
+        ASSERT_TRUE(go);
+        EXPECT_FALSE(ps->isEmitting());
+        EXPECT_EQ(ps->particleCount(), 5);
+        EXPECT_TRUE(go->activeSelf());
+        StepSeconds(0.2);
+        ASSERT_EQ(static_cast<bool>(go), c.aliveAfter);
+        if (go) {
+            EXPECT_EQ(go->activeSelf(), c.activeAfter);
+            EXPECT_TRUE(ps->isStopped());
+        }
+    }
+}
+
+TEST_F(ParticleStopActionTest, AStopWaitsForTheLivingParticlesAndAClearingStopDoesNot) {
+    ParticleSystem* looping = MakeSystem();
+    looping->main().startLifetime = 0.5f;
+    looping->main().stopAction = ParticleSystem::StopAction::Destroy;
+    Handle<GameObject> waits(looping->gameObject());
+    StepSeconds(1);
+    looping->Stop();
+    Step();
+    EXPECT_TRUE(waits) << "its particles still live";
+    StepSeconds(0.6);
+    EXPECT_FALSE(waits);
+
+    ParticleSystem* cleared = MakeSystem();
+    cleared->main().stopAction = ParticleSystem::StopAction::Destroy;
+    Handle<GameObject> goes(cleared->gameObject());
+    StepSeconds(0.5);
+    cleared->Stop(ParticleSystem::StopBehavior::StopEmittingAndClear);
+    Step();
+    EXPECT_FALSE(goes);
+}
+
+TEST_F(ParticleStopActionTest, ASystemThatNeverPlayedIsLeftAloneUntilItPlaysOut) {
+    ParticleSystem* ps = MakePuff(ParticleSystem::StopAction::Destroy, false);
+    Handle<GameObject> go(ps->gameObject());
+    ps->Emit(3);  // particles by hand are no cycle of its own
+    StepSeconds(1);
+    ASSERT_TRUE(go) << "idle, but never played";
+    EXPECT_TRUE(ps->isStopped());
+    ps->Play();
+    StepSeconds(0.4);
+    ASSERT_TRUE(go);
+    StepSeconds(0.2);
+    EXPECT_FALSE(go);
+}
+
+TEST_F(ParticleStopActionTest, ADisabledEffectPlaysAgainWhenShownAndStopsAgain) {
+    ParticleSystem* ps = MakePuff(ParticleSystem::StopAction::Disable);
+    StepSeconds(0.6);
+    ASSERT_FALSE(ps->gameObject()->activeSelf());
+    ps->gameObject()->SetActive(true);
+    ps->Play();
+    StepSeconds(0.1);
+    EXPECT_EQ(ps->particleCount(), 5) << "a reused effect bursts again";
+    StepSeconds(0.5);
+    EXPECT_FALSE(ps->gameObject()->activeSelf());
+}
+
+namespace {
+
+TEST_F(ParticleStopActionTest, ASystemThatHidesItselfDoesNotMakeAnotherMissAFrame) {
+    // The puff leaves the list when it hides itself; the last system takes its slot that frame.
+    ParticleSystem* puff = MakePuff(ParticleSystem::StopAction::Disable);
+    ParticleSystem* steady = MakePuff(ParticleSystem::StopAction::None);
+    steady->main().loop = true;
+    steady->main().duration = 100;
+    StepSeconds(0.7);
+    ASSERT_FALSE(puff->gameObject()->activeSelf());
+    float before = steady->time();
+    Step();
+    EXPECT_NEAR(steady->time() - before, 1.0f / 60.0f, 1e-4f);
+    // Over the frame the puff hid itself in, the steady one kept pace with game time.
+    EXPECT_NEAR(steady->time(), engine::Time::time(), 1e-3f);
+}
+
+}  // namespace

@@ -248,6 +248,7 @@ TEST_F(NpcCarAITest, ABurningCarExplodesAfterFourSecondsLeavingItsWreck) {
     SetOnScreen(false);
     car->motoDir = 0;  // standing, so the explosion's place is known
     StepKeepingView(12);  // past the driver's own delayed start, which would end any pause
+    car->fireP.clear();
     car->ExpoCar();
     EXPECT_TRUE(car->iscanuse) << "no fire effect: nothing happens";
 
