@@ -164,14 +164,6 @@ void ContactTracker::Drop(const Collider* c) {
     std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
 }
 
-void ContactTracker::Clear() {
-    points_.clear();
-    pairs_.clear();
-    next_.clear();
-    events_.clear();
-    cursor_ = 0;
-}
-
 Collision& ContactTracker::ScratchCollision() {
     auto depth = static_cast<std::size_t>(depth_);
     while (scratch_.size() <= depth) scratch_.push_back(std::make_unique<Collision>());

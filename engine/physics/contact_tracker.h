@@ -32,7 +32,6 @@ public:
     void Forget(Collider* c);
     // 'c' is being freed: its pairs are dropped without calls.
     void Drop(const Collider* c);
-    void Clear();
 
 private:
     enum class Kind { Enter, Stay, Exit, Done };

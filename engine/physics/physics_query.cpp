@@ -131,8 +131,7 @@ bool AllRayCallback::Offer(Collider* c, btScalar fraction, const btVector3& norm
 bool ClosestSweepCallback::needsCollision(btBroadphaseProxy* proxy) const { return filter_.MayHit(ObjectOf(proxy)); }
 
 btScalar ClosestSweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = filter_.Resolve(r.m_hitCollisionObject, child);
+    Collider* c = filter_.Resolve(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
     if (!c || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     hit.collider = c;

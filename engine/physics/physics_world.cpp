@@ -152,6 +152,12 @@ btTransform PhysicsWorld::ColliderPose(const Collider* c) {
     return ToBt(t->TransformPoint(c->ShapeCenter()), t->rotation());
 }
 
+btTransform PhysicsWorld::CompoundChildPose(const Rigidbody* b, const Collider* c) {
+    const Transform* t = b->transform();
+    btTransform shift(btQuaternion::getIdentity(), -ToBt(b->centerOfMass_));
+    return shift * (ToBt(t->position(), t->rotation()).inverse() * ColliderPose(c));
+}
+
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     if (object->getUserIndex() == static_cast<int>(PhysicsObjectKind::Collider))
@@ -280,17 +286,16 @@ void PhysicsWorld::BuildCompound(Rigidbody* b) {
     if (body->isInWorld()) world_->removeRigidBody(body);
 
     Transform* t = b->transform();
-    btTransform frame = ToBt(t->position(), t->rotation());
-    btTransform toLocal = frame.inverse();
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->solids_.size()));
     if (b->automaticCenterOfMass_) b->centerOfMass_ = AutomaticCenterOfMass(b);
-    btTransform shift(btQuaternion::getIdentity(), -ToBt(b->centerOfMass_));
-    for (Collider* c : b->solids_) compound->addChildShape(shift * (toLocal * ColliderPose(c)), c->shape_.get());
+    for (Collider* c : b->solids_) compound->addChildShape(CompoundChildPose(b, c), c->shape_.get());
 
     body->setCollisionShape(b->solids_.empty() ? EmptyBodyShape() : static_cast<btCollisionShape*>(compound.get()));
     b->compound_ = std::move(compound);  // after the body lets go of the old one
-    if (!b->solids_.empty()) body->setFriction(b->solids_.front()->material_.dynamicFriction);
-    if (!b->solids_.empty()) body->setRestitution(b->solids_.front()->material_.bounciness);
+    if (!b->solids_.empty()) {
+        body->setFriction(b->solids_.front()->material_.dynamicFriction);
+        body->setRestitution(b->solids_.front()->material_.bounciness);
+    }
     b->ApplyMassProperties();
     b->SetBodyPose(t->position(), t->rotation());
     body->setInterpolationWorldTransform(body->getWorldTransform());
@@ -402,9 +407,7 @@ void PhysicsWorld::SyncBeforeStep() {
             auto it = std::find(b->solids_.begin(), b->solids_.end(), c);
             if (it == b->solids_.end()) continue;
             int index = static_cast<int>(it - b->solids_.begin());
-            Transform* bt = b->transform();
-            btTransform local = ToBt(bt->position(), bt->rotation()).inverse() * ColliderPose(c);
-            btTransform shifted = btTransform(btQuaternion::getIdentity(), -ToBt(b->centerOfMass_)) * local;
+            btTransform shifted = CompoundChildPose(b, c);
             const btTransform& current = b->compound_->getChildTransform(index);
             if ((current.getOrigin() - shifted.getOrigin()).length2() > 1e-10f ||
                 !(current.getBasis() == shifted.getBasis()))

@@ -69,6 +69,8 @@ private:
     void SyncBeforeStep();
     void WriteBackAfterStep();
     void SetBodyFromTransform(Rigidbody* b);
+    // A solid collider's place in its body's compound: body space, the centre of mass at the origin.
+    static btTransform CompoundChildPose(const Rigidbody* b, const Collider* c);
     // Swap-remove lists: each item keeps its index.
     template <typename T>
     static void RegistryAdd(std::vector<T*>& list, T* item);

@@ -15,8 +15,7 @@
 
 namespace engine {
 namespace {
-constexpr float kRadToDeg = 57.29578f;
-constexpr float kRpmPerRadPerSecond = 60.0f / (2 * 3.14159265f);
+constexpr float kRpmPerRadPerSecond = 60.0f / (2 * Mathf::PI);
 // Below this ground speed slips are measured against it, so a standing car has finite slips.
 constexpr float kSlipSpeedFloor = 1.0f;
 constexpr std::size_t kMaxWheelsPerBody = 16;
@@ -118,6 +117,11 @@ void WheelPhysics::Step(WheelCollider& w, btCollisionWorld& world, float dt) {
         float brakeStep = w.brakeTorque_ / inertia * dt;
         omega = std::fabs(omega) <= brakeStep ? 0.0f : omega - std::copysign(brakeStep, omega);
     };
+    auto keepSpin = [&] {
+        w.angularVelocity_ = omega;
+        w.rpm_ = omega * kRpmPerRadPerSecond;
+        w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt * Mathf::Rad2Deg, 360.0f);
+    };
 
     if (!ray.hit.collider) {
         w.grounded_ = false;
@@ -125,9 +129,7 @@ void WheelPhysics::Step(WheelCollider& w, btCollisionWorld& world, float dt) {
         w.extension_ = travel;
         w.lastExtension_ = travel;
         spinFreely(0);
-        w.angularVelocity_ = omega;
-        w.rpm_ = omega * kRpmPerRadPerSecond;
-        w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt * kRadToDeg, 360.0f);
+        keepSpin();
         return;
     }
 
@@ -217,9 +219,7 @@ void WheelPhysics::Step(WheelCollider& w, btCollisionWorld& world, float dt) {
         lateral *= budget / total;
     }
 
-    w.angularVelocity_ = omega;
-    w.rpm_ = omega * kRpmPerRadPerSecond;
-    w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt * kRadToDeg, 360.0f);
+    keepSpin();
 
     WheelHit& hit = w.hit_;
     hit.point = point;

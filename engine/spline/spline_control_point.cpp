@@ -21,9 +21,8 @@ int SplineControlPoint::index() const {
 bool SplineControlPoint::IsFirst() const { return index() == 0; }
 
 bool SplineControlPoint::IsLast() const {
-    Spline* s = spline();
-    int i = s ? s->IndexOf(this) : -1;
-    return i >= 0 && i == s->controlPointCount() - 1;
+    int i = index();
+    return i >= 0 && i == spline()->controlPointCount() - 1;
 }
 
 }  // namespace engine

@@ -211,17 +211,14 @@ void VehicleController::ApplyAntiRoll(Rigidbody* body, bool frontAxle) {
     }
     if (!left || !right) return;
     // Travel 0 is fully compressed, 1 fully extended (or in the air).
-    auto travel = [](WheelCollider* c, Vector3& at) {
+    auto travel = [](WheelCollider* c) {
         WheelHit hit;
         if (!c->GetGroundHit(hit) || c->suspensionDistance() <= 0) return 1.0f;
         Vector3 top = c->transform()->TransformPoint(c->center());
         float extension = Vector3::Dot(top - hit.point, c->transform()->up()) - c->radius();
-        at = hit.point;
         return Mathf::Clamp01(extension / c->suspensionDistance());
     };
-    Vector3 leftAt, rightAt;
-    float l = travel(left, leftAt), r = travel(right, rightAt);
-    float force = (l - r) * antiRoll;
+    float force = (travel(left) - travel(right)) * antiRoll;
     Vector3 up = transform()->up();
     if (left->isGrounded()) body->AddForceAtPosition(up * -force, left->transform()->position());
     if (right->isGrounded()) body->AddForceAtPosition(up * force, right->transform()->position());
