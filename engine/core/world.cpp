@@ -166,10 +166,7 @@ void World::SetEnabled(Component* c, bool enabled) {
 
 void World::Reparent(GameObject* go, GameObject* newParent) {
     Transform* t = go->transform();
-    if (t->parent_) {
-        auto& list = t->parent_->children_;
-        list.erase(std::remove(list.begin(), list.end(), t), list.end());
-    }
+    DetachFromParent(t);
     bool was = go->activeInHierarchy();
     t->parent_ = newParent ? newParent->transform() : nullptr;
     if (newParent) {
@@ -245,18 +242,10 @@ void World::DestroyNow(GameObject* go) {
     if (!go->LivenessToken()->object) return;
     tree.clear();
     CollectTree(go, tree);
-    Transform* t = go->transform();
-    if (t->parent_) {
-        auto& list = t->parent_->children_;
-        list.erase(std::remove(list.begin(), list.end(), t), list.end());
-        t->parent_ = nullptr;
-    }
+    DetachFromParent(go->transform());
     for (GameObject* g : tree) {
         for (auto& c : g->components_) {
-            if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c.get()) {
-                behaviours_[c->behaviourIndex_] = nullptr;
-                ++deadBehaviours_;
-            }
+            Unlist(c.get());
             c->MarkDead();
         }
         g->MarkDead();
@@ -272,16 +261,26 @@ void World::DestroyNow(GameObject* go) {
     }
 }
 
+void World::DetachFromParent(Transform* t) {
+    if (!t->parent_) return;
+    auto& list = t->parent_->children_;
+    list.erase(std::remove(list.begin(), list.end(), t), list.end());
+    t->parent_ = nullptr;
+}
+
+void World::Unlist(Component* c) {
+    if (c->behaviourIndex_ >= behaviours_.size() || behaviours_[c->behaviourIndex_] != c) return;
+    behaviours_[c->behaviourIndex_] = nullptr;
+    ++deadBehaviours_;
+}
+
 void World::DestroyComponentNow(Component* c) {
     StopRoutine(c, 0);
     CancelInvoke(c, "");
     Disable(c);
     if (c->awoken_) Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
     if (!c->LivenessToken()->object) return;
-    if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c) {
-        behaviours_[c->behaviourIndex_] = nullptr;
-        ++deadBehaviours_;
-    }
+    Unlist(c);
     GameObject* go = c->gameObject();
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it)

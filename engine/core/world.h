@@ -110,6 +110,8 @@ private:
     std::vector<HandleBase> DeactivateTree(GameObject* go);  // every component of the tree
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    void DetachFromParent(Transform* t);
+    void Unlist(Component* c);  // from the behaviours the passes walk
     void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
     // Only the first 'count' routines: the ones started later in this pass wait for the next.
     void ResumeRoutines(RoutineWait::Phase phase, std::size_t count);

@@ -1,6 +1,5 @@
 #include "engine/platform/sdl_platform.h"
 
-#include <exception>
 #include <filesystem>
 
 #include <GL/glew.h>
@@ -9,6 +8,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/gl_texture_cache.h"
@@ -27,14 +27,7 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 constexpr float kFontSize = 20.0f;
 
 void Notify(const std::function<void(bool)>& callback, bool value, const char* what) {
-    if (!callback) return;
-    try {
-        callback(value);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("platform: the ") + what + " handler failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string("platform: the ") + what + " handler failed");
-    }
+    if (callback) Guarded(what, nullptr, [&] { callback(value); });
 }
 
 int MouseButtonIndex(Uint8 sdlButton) {
@@ -194,12 +187,12 @@ void SdlPlatform::HandleWindowEvent(int event) {
     switch (event) {
         case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: SDL_GetWindowSize(window_, &width_, &height_); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Notify(onFocus, true, "focus"); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Notify(onFocus, false, "focus"); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Notify(onFocus, true, "platform focus handler"); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Notify(onFocus, false, "platform focus handler"); break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!minimised_) {
                 minimised_ = true;
-                Notify(onPause, true, "pause");
+                Notify(onPause, true, "platform pause handler");
             }
             break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -207,7 +200,7 @@ void SdlPlatform::HandleWindowEvent(int event) {
         case SDL_WINDOWEVENT_SHOWN:
             if (minimised_) {
                 minimised_ = false;
-                Notify(onPause, false, "pause");
+                Notify(onPause, false, "platform pause handler");
             }
             break;
         default: break;

@@ -30,25 +30,22 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
     ownMaterial_.assign(materials_.size(), 0);
 }
 
+void Renderer::OwnMaterial(std::size_t slot) {
+    if (ownMaterial_[slot] || !materials_[slot]) return;
+    auto copy = materials_[slot]->Clone();
+    copy->SetName(copy->name() + " (Instance)");
+    materials_[slot] = std::move(copy);
+    ownMaterial_[slot] = 1;
+}
+
 std::shared_ptr<Material> Renderer::material() {
-    if (materials_.empty() || !materials_.front()) return nullptr;
-    if (!ownMaterial_.front()) {
-        auto copy = materials_.front()->Clone();
-        copy->SetName(copy->name() + " (Instance)");
-        materials_.front() = std::move(copy);
-        ownMaterial_.front() = 1;
-    }
+    if (materials_.empty()) return nullptr;
+    OwnMaterial(0);
     return materials_.front();
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
-    for (std::size_t i = 0; i < materials_.size(); ++i) {
-        if (ownMaterial_[i] || !materials_[i]) continue;
-        auto copy = materials_[i]->Clone();
-        copy->SetName(copy->name() + " (Instance)");
-        materials_[i] = std::move(copy);
-        ownMaterial_[i] = 1;
-    }
+    for (std::size_t i = 0; i < materials_.size(); ++i) OwnMaterial(i);
     return materials_;
 }
 

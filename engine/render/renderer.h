@@ -54,6 +54,8 @@ public:
 
 private:
     friend class RenderPass;
+    // Replaces the slot's shared material with a copy of its own, once.
+    void OwnMaterial(std::size_t slot);
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<char> ownMaterial_;  // per slot: made by material()/materials()
     int sortingOrder_ = 0;
