@@ -31,6 +31,20 @@ bool Present(const T* target, const char* what) {
     engine::Log::Error(std::string("TweenAdditionExtensity.") + what + ": the target is null; no tween made");
     return false;
 }
+
+// A tween of one property of 'target' (declared on its class 'Owner'), with 'target' as its target.
+template <typename C, typename Owner, typename V>
+engine::Tween PropertyTween(C* target, const char* what, V (Owner::*get)() const, void (Owner::*set)(V), V endValue,
+                            float duration) {
+    if (!Present(target, what)) return {};
+    engine::Handle<C> handle(target);
+    return engine::Tweens::To([handle, get] { return handle ? (handle.Get()->*get)() : V(); },
+                              [handle, set](V value) {
+                                  if (handle) (handle.Get()->*set)(value);
+                              },
+                              endValue, duration)
+        .SetTarget(static_cast<const engine::Object*>(target));
+}
 }  // namespace
 
 engine::Tween TweenAdditionExtensity::DoText(engine::TextMesh* target, float duration, std::string endValue) {
@@ -45,37 +59,17 @@ engine::Tween TweenAdditionExtensity::DoText(engine::TextMesh* target, float dur
 }
 
 engine::Tween TweenAdditionExtensity::DoSpriteColor(engine::Sprite2D* target, float duration, engine::Color endValue) {
-    if (!Present(target, "DoSpriteColor")) return {};
-    engine::Handle<engine::Sprite2D> sprite(target);
-    return engine::Tweens::To([sprite] { return sprite ? sprite->color() : engine::Color(); },
-                              [sprite](engine::Color value) {
-                                  if (sprite) sprite->SetColor(value);
-                              },
-                              endValue, duration)
-        .SetTarget(static_cast<const engine::Object*>(target));
+    return PropertyTween(target, "DoSpriteColor", &engine::Sprite2D::color, &engine::Sprite2D::SetColor, endValue, duration);
 }
 
 engine::Tween TweenAdditionExtensity::DoSpriteScale(engine::Sprite2D* target, float duration, engine::Vector3 endValue) {
-    if (!Present(target, "DoSpriteScale")) return {};
-    engine::Handle<engine::Sprite2D> sprite(target);
-    return engine::Tweens::To([sprite] { return sprite ? sprite->scale() : engine::Vector3(); },
-                              [sprite](engine::Vector3 value) {
-                                  if (sprite) sprite->SetScale(value);
-                              },
-                              endValue, duration)
-        .SetTarget(static_cast<const engine::Object*>(target));
+    return PropertyTween(target, "DoSpriteScale", &engine::Sprite2D::scale, &engine::Sprite2D::SetScale, endValue, duration);
 }
 
 engine::Tween TweenAdditionExtensity::DoTiledDimensions(engine::TiledSprite* target, float duration,
                                                         engine::Vector2 endValue) {
-    if (!Present(target, "DoTiledDimensions")) return {};
-    engine::Handle<engine::TiledSprite> sprite(target);
-    return engine::Tweens::To([sprite] { return sprite ? sprite->dimensions() : engine::Vector2(); },
-                              [sprite](engine::Vector2 value) {
-                                  if (sprite) sprite->SetDimensions(value);
-                              },
-                              endValue, duration)
-        .SetTarget(static_cast<const engine::Object*>(target));
+    return PropertyTween(target, "DoTiledDimensions", &engine::TiledSprite::dimensions,
+                         &engine::TiledSprite::SetDimensions, endValue, duration);
 }
 
 engine::Ease TweenAdditionExtensity::LegacyEase(LegacyEaseType oldEase) {

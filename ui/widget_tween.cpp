@@ -533,18 +533,23 @@ bool UITween::GetIsTweening(const std::string& tweenId) {
     return false;
 }
 
-void UITween::ToggleToState(const std::string& tweenName, bool showFlag, bool ingorePreState, bool withoutTween) {
+template <typename Tweens>
+void UITween::Toggle(const Tweens& tweens, bool showFlag, bool ingorePreState, bool withoutTween) {
     if (showFlag) {
         if (withoutTween)
-            SetTweenTarget(tweenName);
+            SetTweenTarget(tweens);
         else
-            ShowTween(tweenName, ingorePreState);
+            ShowTween(tweens, ingorePreState);
     } else {
         if (withoutTween)
-            SetTweenHide(tweenName);
+            SetTweenHide(tweens);
         else
-            HideTween(tweenName, ingorePreState);
+            HideTween(tweens, ingorePreState);
     }
+}
+
+void UITween::ToggleToState(const std::string& tweenName, bool showFlag, bool ingorePreState, bool withoutTween) {
+    Toggle(tweenName, showFlag, ingorePreState, withoutTween);
 }
 
 void UITween::ShowTween(const NameList& tweenIds, bool ingorePreState) {
@@ -619,17 +624,7 @@ void UITween::SetTweenHide(const ItemList& items) {
         if (h) h->SetHide();
 }
 void UITween::ToggleToState(const ItemList& items, bool showFlag, bool ingorePreState, bool withoutTween) {
-    if (showFlag) {
-        if (withoutTween)
-            SetTweenTarget(items);
-        else
-            ShowTween(items, ingorePreState);
-    } else {
-        if (withoutTween)
-            SetTweenHide(items);
-        else
-            HideTween(items, ingorePreState);
-    }
+    Toggle(items, showFlag, ingorePreState, withoutTween);
 }
 void UITween::UpdateShowStartValue(const ItemList& items) {
     for (auto& h : Present(items))

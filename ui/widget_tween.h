@@ -215,6 +215,9 @@ private:
 
     template <typename F>
     static void ForEachNamed(const std::string& tweenId, F&& f);
+    // ToggleToState for a name or a list of tweens.
+    template <typename Tweens>
+    static void Toggle(const Tweens& tweens, bool showFlag, bool ingorePreState, bool withoutTween);
 
     engine::Handle<engine::RectTransform> rectTransform_;
     engine::Handle<engine::Graphic> image_;

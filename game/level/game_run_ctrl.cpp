@@ -63,6 +63,20 @@ void SetScale(const engine::Handle<engine::Transform>& t, Vector3 scale) {
 void SetObjectActive(const engine::Handle<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
+
+// A copy of the template 'name' and its T, or null with 'why' naming what was missing.
+template <typename T>
+T* InstantiateTemplate(const std::string& name, const char* kind, const char* component, std::string& why) {
+    auto found = engine::Resources::Load(name);
+    if (!found) {
+        why = std::string("no ") + kind + " template \"" + name + "\" in the resources";
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(*found);
+    T* instance = copy ? copy->GetComponent<T>() : nullptr;
+    if (!instance) why = std::string("the ") + kind + " template \"" + name + "\" holds no " + component;
+    return instance;
+}
 }  // namespace
 
 void GameRunCtrl::Awake() {
@@ -102,35 +116,18 @@ void GameRunCtrl::Start() {
 }
 
 bool GameRunCtrl::LoadMission() {
-    std::string name = "Level" + std::to_string(Main::Sington()->nowLevel);
-    auto levelTemplate = engine::Resources::Load(name);
-    if (!levelTemplate) {
-        OfferWayBack("no level template \"" + name + "\" in the resources");
-        return false;
-    }
-    engine::GameObject* copy = engine::Instantiate(*levelTemplate);
-    mission = copy ? copy->GetComponent<MissionCtrl>() : nullptr;
-    if (!mission) {
-        OfferWayBack("the level template \"" + name + "\" holds no MissionCtrl");
-        return false;
-    }
-    return true;
+    std::string why;
+    mission = InstantiateTemplate<MissionCtrl>("Level" + std::to_string(Main::Sington()->nowLevel), "level",
+                                               "MissionCtrl", why);
+    if (!mission) OfferWayBack(why);
+    return bool(mission);
 }
 
 bool GameRunCtrl::LoadPoliceCar() {
-    const std::string& name = Main::Sington()->nowCar;
-    auto carTemplate = engine::Resources::Load(name);
-    if (!carTemplate) {
-        OfferWayBack("no car template \"" + name + "\" in the resources");
-        return false;
-    }
-    engine::GameObject* copy = engine::Instantiate(*carTemplate);
-    policeCar = copy ? copy->GetComponent<PoliceCar>() : nullptr;
-    if (!policeCar) {
-        OfferWayBack("the car template \"" + name + "\" holds no PoliceCar");
-        return false;
-    }
-    return true;
+    std::string why;
+    policeCar = InstantiateTemplate<PoliceCar>(Main::Sington()->nowCar, "car", "PoliceCar", why);
+    if (!policeCar) OfferWayBack(why);
+    return bool(policeCar);
 }
 
 void GameRunCtrl::OfferWayBack(const std::string& why) {

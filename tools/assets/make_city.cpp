@@ -63,17 +63,16 @@ void WriteMaterials() {
 
 // --- shapes
 
-// A visible box (unit cube scaled to 'size'), with a box collider when 'solid'.
-Node Box(Ids& ids, const std::string& name, V3 centre, V3 size, const std::string& material, bool solid = false) {
-    Node n(ids, name);
-    n.At(centre).Scale(size).Add("MeshFilter", {{"mesh", "Cube"}}).Add("MeshRenderer", {{"materials", {material}}});
-    if (solid) n.Add("BoxCollider", json::object());
-    return n;
-}
-
 Node Mesh(Ids& ids, const std::string& name, const std::string& mesh, V3 centre, V3 scale, const std::string& material) {
     Node n(ids, name);
     n.At(centre).Scale(scale).Add("MeshFilter", {{"mesh", mesh}}).Add("MeshRenderer", {{"materials", {material}}});
+    return n;
+}
+
+// A visible box (unit cube scaled to 'size'), with a box collider when 'solid'.
+Node Box(Ids& ids, const std::string& name, V3 centre, V3 size, const std::string& material, bool solid = false) {
+    Node n = Mesh(ids, name, "Cube", centre, size, material);
+    if (solid) n.Add("BoxCollider", json::object());
     return n;
 }
 
@@ -238,6 +237,9 @@ void WriteTrafficTemplates() {
     }
 }
 
+// The ids of the parts hung on a built car start clear of the builder's.
+constexpr int kFirstDressId = 1001;
+
 // A car from the vehicle builder as template JSON, every object on 'layer'.
 json BuiltCar(const engine::VehicleBuildOptions& options, const std::string& layer) {
     engine::GameObject* car = engine::BuildVehicle(options);
@@ -323,8 +325,7 @@ void WritePoliceCars() {
     for (const Kind& k : kinds) {
         engine::VehicleBuildOptions o = CarOptions(k.name, k.mass, k.length);
         json car = BuiltCar(o, "Police");
-        Ids ids;
-        for (int skip = 0; skip < 1000; ++skip) ids.Next();  // clear of the builder's ids
+        Ids ids(kFirstDressId);
         DressCar(car, ids, o, "PoliceWhite", "PoliceBlue", "Police");
         Node lightBar(ids, "LightBar");
         lightBar.Layer("Police").At({0, o.bodySize.y / 2 + 0.62, -0.2}).Active(false);
@@ -365,8 +366,7 @@ void WriteCriminalCars() {
         std::string name = "Criminal" + std::to_string(i + 1);
         engine::VehicleBuildOptions o = CarOptions(name, 1250.0f + 100.0f * i, 4.3f + 0.2f * i);
         json car = BuiltCar(o, "Criminal");
-        Ids ids;
-        for (int skip = 0; skip < 1000; ++skip) ids.Next();
+        Ids ids(kFirstDressId);
         DressCar(car, ids, o, paints[i], "CriminalBlack", "Criminal");
         car["components"].push_back({{"type", "CriminalCar"}, {"fields", json::object()}});
         car["components"].push_back({{"type", "CriminalAIDriver"}, {"fields", json::object()}});

@@ -23,10 +23,11 @@ inline json Rgba(double r, double g, double b, double a = 1) { return json::arra
 // Ids are unique within one file.
 class Ids {
 public:
+    explicit Ids(int first = 1) : next_(first) {}
     int Next() { return next_++; }
 
 private:
-    int next_ = 1;
+    int next_;
 };
 
 class Node {
