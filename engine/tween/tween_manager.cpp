@@ -29,6 +29,17 @@ void Visit(const std::shared_ptr<TweenCore>& owner, TweenCore& t, std::vector<st
     if (Matches(t, key)) out.push_back(std::shared_ptr<TweenCore>(owner, &t));
     t.ForEachChild([&](TweenCore& part) { Visit(owner, part, out, key); });
 }
+
+// Collected first by the caller: a kill's callbacks may make or kill other tweens.
+int KillEach(const std::vector<std::shared_ptr<TweenCore>>& tweens, bool complete) {
+    int killed = 0;
+    for (const auto& t : tweens) {
+        if (t->killed()) continue;
+        t->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
 }  // namespace
 
 TweenManager& TweenManager::Instance() {
@@ -85,14 +96,7 @@ std::vector<std::shared_ptr<TweenCore>> TweenManager::Matching(const TweenId& ke
 }
 
 int TweenManager::Kill(const TweenId& key, bool complete) {
-    // Collected first: a kill's callbacks may make or kill other tweens.
-    std::vector<std::shared_ptr<TweenCore>> found = Matching(key);
-    int killed = 0;
-    for (auto& t : found) {
-        if (t->killed()) continue;
-        t->Kill(complete);
-        ++killed;
-    }
+    int killed = KillEach(Matching(key), complete);
     if (passDepth_ == 0) Compact();
     return killed;
 }
@@ -103,12 +107,7 @@ int TweenManager::KillAll(bool complete) {
     std::vector<std::shared_ptr<TweenCore>> all;
     for (auto& t : tweens_)
         if (!t->killed() && !t->inSequence()) all.push_back(t);
-    int killed = 0;
-    for (auto& t : all) {
-        if (t->killed()) continue;
-        t->Kill(complete);
-        ++killed;
-    }
+    int killed = KillEach(all, complete);
     if (passDepth_ == 0) Compact();
     return killed;
 }

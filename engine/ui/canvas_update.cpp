@@ -30,15 +30,14 @@ void ForEachOn(const GameObject* go, F&& f) {
 
 void Walk(GameObject* go, Canvas* canvas, bool clipped, ScreenRect clip, std::vector<DrawnGraphic>& out) {
     if (!go->activeSelf()) return;
-    bool hideOwn = false;
-    if (auto* mask = go->GetComponent<Mask>(); mask && mask->enabled()) hideOwn = !mask->showMaskGraphic();
+    auto* mask = go->GetComponent<Mask>();
+    bool hideOwn = mask && mask->enabled() && !mask->showMaskGraphic();
     for (const auto& c : go->Components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (g && g->enabled() && !g->IsDestroyRequested() && g->rectTransform())
             out.push_back({g, canvas, !hideOwn, clipped, clip});
     }
     auto* rt = dynamic_cast<RectTransform*>(go->transform());
-    auto* mask = go->GetComponent<Mask>();
     auto* rectMask = go->GetComponent<RectMask2D>();
     if (rt && ((mask && mask->enabled()) || (rectMask && rectMask->enabled()))) {
         ScreenRect own = ScreenBounds(rt, canvas);
@@ -82,6 +81,12 @@ void AfterLayout(GameObject* go, float dt) {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+std::vector<DrawnGraphic> GraphicsOf(const std::vector<Canvas*>& rootsBackToFront) {
+    std::vector<DrawnGraphic> out;
+    for (Canvas* canvas : rootsBackToFront) Walk(canvas->gameObject(), canvas, false, {}, out);
+    return out;
+}
+
 }  // namespace
 
 ScreenRect ScreenBounds(const RectTransform* rect, const Canvas* canvas) {
@@ -98,11 +103,7 @@ ScreenRect ScreenBounds(const RectTransform* rect, const Canvas* canvas) {
     return r;
 }
 
-std::vector<DrawnGraphic> GraphicsBackToFront() {
-    std::vector<DrawnGraphic> out;
-    for (Canvas* canvas : Canvas::RootCanvasesBackToFront()) Walk(canvas->gameObject(), canvas, false, {}, out);
-    return out;
-}
+std::vector<DrawnGraphic> GraphicsBackToFront() { return GraphicsOf(Canvas::RootCanvasesBackToFront()); }
 
 void RebuildLayout(RectTransform* root) {
     if (!root) return;
@@ -122,7 +123,7 @@ void Run(float unscaledDeltaTime, bool emit) {
     for (Canvas* canvas : canvases) AfterLayout(canvas->gameObject(), unscaledDeltaTime);
     if (!emit) return;
     std::vector<UIQuad> quads;
-    for (const DrawnGraphic& d : GraphicsBackToFront()) {
+    for (const DrawnGraphic& d : GraphicsOf(canvases)) {
         if (!d.visible) continue;
         quads.clear();
         d.graphic->PopulateQuads(quads);

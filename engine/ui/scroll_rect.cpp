@@ -183,15 +183,13 @@ void ScrollRect::SetNormalizedAxis(float value, int axis) {
 
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
     updatingScrollbars_ = true;
-    if (Scrollbar* h = horizontalScrollbar_.Get()) {
-        float content = contentBounds_.size().x;
-        h->SetSize(content > 0 ? Mathf::Clamp01((viewBounds_.size().x - std::fabs(offset.x)) / content) : 1);
-        h->SetValue(NormalizedAxis(0));
-    }
-    if (Scrollbar* v = verticalScrollbar_.Get()) {
-        float content = contentBounds_.size().y;
-        v->SetSize(content > 0 ? Mathf::Clamp01((viewBounds_.size().y - std::fabs(offset.y)) / content) : 1);
-        v->SetValue(NormalizedAxis(1));
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = axis == 0 ? horizontalScrollbar_.Get() : verticalScrollbar_.Get();
+        if (!bar) continue;
+        float content = UIMath::Axis(contentBounds_.size(), axis);
+        float shown = UIMath::Axis(viewBounds_.size(), axis) - std::fabs(UIMath::Axis(offset, axis));
+        bar->SetSize(content > 0 ? Mathf::Clamp01(shown / content) : 1);
+        bar->SetValue(NormalizedAxis(axis));
     }
     updatingScrollbars_ = false;
 }
