@@ -68,6 +68,8 @@ void Text::PopulateQuads(std::vector<UIQuad>& out) {
                        static_cast<float>(layout.lines.size()), layout.width, layout.lineHeight,
                        static_cast<float>(column), color().r, color().g, color().b, color().a})
         key += "|" + std::to_string(part);
+    // Where the lines break decides the picture as much as the text does.
+    for (const TextLine& line : layout.lines) key += "|" + std::to_string(line.begin) + "-" + std::to_string(line.end);
     if (key != renderedKey_ || !rendered_) {
         rendered_ = TextRaster::Render(layout, align);
         renderedKey_ = key;
