@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/rect_transform.h"
-#include "ui/utf8_text.h"
+#include "engine/core/utf8.h"
 
 ENGINE_REGISTER_COMPONENT(ScrollableText, "ScrollableText", engine::Component,
                           ENGINE_METHOD(ScrollableText, ClearMessage))
@@ -75,9 +75,9 @@ void ScrollableText::splitMessage(const std::string& sourceStr, engine::Color ta
         if (end == std::string::npos) end = sourceStr.size();
         std::string piece = sourceStr.substr(start, end - start);
         while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) piece.pop_back();
-        const std::size_t length = Utf8Text::Length(piece);
+        const std::size_t length = engine::Utf8::Length(piece);
         for (std::size_t first = 0; first < length; first += perLine) {
-            std::string line = GetStringLine(Utf8Text::Slice(piece, first, perLine), first > 0);
+            std::string line = GetStringLine(engine::Utf8::Slice(piece, first, perLine), first > 0);
             nowMessage.push_back(engine::Format(colorFormat, hex, line));
         }
         start = end + 1;

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "engine/tween/tweens.h"
-#include "ui/utf8_text.h"
+#include "engine/core/utf8.h"
 
 ENGINE_REGISTER_COMPONENT(TextAnimation, "TextAnimation", LoopingUiAnimation)
 
 void TextAnimation::FreshText() {
     if (!item) return;
-    const auto length = static_cast<long long>(Utf8Text::Length(tipInfo));
+    const auto length = static_cast<long long>(engine::Utf8::Length(tipInfo));
     long long shown = std::isfinite(currentLength) ? static_cast<long long>(currentLength) : 0;
     shown = std::clamp(shown, 0LL, length);
-    item->SetText(Utf8Text::Slice(tipInfo, 0, static_cast<std::size_t>(shown)));
+    item->SetText(engine::Utf8::Slice(tipInfo, 0, static_cast<std::size_t>(shown)));
 }
 
 void TextAnimation::ApplyStart() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/mathf.h"
+#include "engine/core/utf8.h"
 
 namespace engine::TextRaster {
 namespace {
@@ -79,17 +80,9 @@ float Width(TTF_Font* font, std::string_view text) {
     return static_cast<float>(w);
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // Byte length of the first 'chars' UTF-8 characters of 'text'.
 std::size_t BytesOfChars(std::string_view text, int chars) {
-    std::size_t i = 0;
-    while (i < text.size() && chars > 0) {
-        ++i;
-        while (i < text.size() && IsContinuation(static_cast<unsigned char>(text[i]))) ++i;
-        --chars;
-    }
-    return i;
+    return chars > 0 ? Utf8::Offset(text, static_cast<std::size_t>(chars)) : 0;
 }
 
 int HexDigit(char c) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 
@@ -31,12 +32,7 @@ void SpriteText::SetPixelsPerUnit(float pixelsPerUnit) {
 
 std::string SpriteText::DisplayedText() const {
     const std::string& all = text();
-    std::size_t end = 0;
-    for (int chars = 0; end < all.size() && chars < maxChars_; ++chars) {
-        ++end;
-        while (end < all.size() && (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80) ++end;
-    }
-    return all.substr(0, end);
+    return all.substr(0, maxChars_ > 0 ? Utf8::Offset(all, static_cast<std::size_t>(maxChars_)) : 0);
 }
 
 Vector2 SpriteText::UnitsPerPixel() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/mathf.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 std::vector<std::size_t> CodePointStarts(const std::string& s) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+        if (!Utf8::IsContinuation(s[i])) starts.push_back(i);
     starts.push_back(s.size());
     return starts;
 }

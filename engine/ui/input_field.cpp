@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/utf8.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
@@ -11,15 +12,13 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(InputField, "InputField", Selectable)
 
 namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // UTF-8 characters of 'text', each as its bytes.
 template <typename F>
 void ForEachCharacter(std::string_view text, F&& f) {
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t j = i + 1;
-        while (j < text.size() && IsContinuation(static_cast<unsigned char>(text[j]))) ++j;
+        while (j < text.size() && Utf8::IsContinuation(text[j])) ++j;
         f(text.substr(i, j - i));
         i = j;
     }
@@ -133,7 +132,7 @@ void InputField::Update() {
     ProcessTextInput(Input::inputString());
     if (Input::GetKeyDown(KeyCode::Backspace) && !readOnly_ && !text_.empty()) {
         std::size_t end = text_.size() - 1;
-        while (end > 0 && IsContinuation(static_cast<unsigned char>(text_[end]))) --end;
+        while (end > 0 && Utf8::IsContinuation(text_[end])) --end;
         Set(text_.substr(0, end), true);
     }
 }
