@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/component_type.h"
+#include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
@@ -57,6 +58,12 @@ public:
     template <typename T>
     void Field(const char* name, Handle<T>& value) {
         Reference(name, value, TypeOf<T>());
+    }
+    // Stored as a signed number, so that "everything" reads as -1 in the scene files.
+    void Field(const char* name, LayerMask& mask) {
+        int v = static_cast<int>(mask.value);
+        Field(name, v);
+        mask.value = static_cast<unsigned int>(v);
     }
     template <typename E>
         requires std::is_enum_v<E>

@@ -103,10 +103,7 @@ void Camera::VisitFields(FieldVisitor& v) {
     v.Field("nearClipPlane", nearClipPlane);
     v.Field("farClipPlane", farClipPlane);
     v.Field("layerCullDistances", layerCullDistances);
-    // Stored as a signed number so that "everything" reads as -1 in the scene files.
-    int mask = static_cast<int>(cullingMask.value);
-    v.Field("cullingMask", mask);
-    cullingMask.value = static_cast<unsigned int>(mask);
+    v.Field("cullingMask", cullingMask);
     v.Field("clearColor", clearColor);
     v.Field("depth", depth);
     v.Field("clearFlags", clearFlags);

@@ -21,9 +21,7 @@ struct SmoothFollowConfigure {
         v.Field("rotationDamping", rotationDamping);
         v.Field("radius", radius);
         v.Field("dectCameraView", dectCameraView);
-        int mask = static_cast<int>(dectLayer.value);
-        v.Field("dectLayer", mask);
-        dectLayer.value = static_cast<unsigned int>(mask);
+        v.Field("dectLayer", dectLayer);
         v.Field("cameraLerpSpeed", cameraLerpSpeed);
     }
 };

@@ -217,9 +217,7 @@ void NpcCarAI::StarExpo() {
 }
 
 void NpcCarAI::VisitFields(engine::FieldVisitor& v) {
-    int mask = static_cast<int>(raycastLayers.value);
-    v.Field("raycastLayers", mask);
-    raycastLayers.value = static_cast<unsigned int>(mask);
+    v.Field("raycastLayers", raycastLayers);
     v.Field("tightRayDistance", tightRayDistance);
     v.Field("speed", speed);
     v.Field("oldSpeed", oldSpeed);
