@@ -9,6 +9,7 @@
 #include "engine/core/paths.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene/json_file.h"
 
 namespace engine::Materials {
 namespace {
@@ -19,20 +20,11 @@ std::map<std::string, std::shared_ptr<Material>, std::less<>>& Cache() {
     return cache;
 }
 
-bool ReadNumbers(const json& j, float* out, std::size_t count) {
-    if (!j.is_array() || j.size() != count) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-
 // Applies one section; returns the reason it is bad, or empty.
 std::string ReadColors(const json& section, Material& m) {
     for (const auto& [key, value] : section.items()) {
         float c[4] = {0, 0, 0, 1};
-        if (!ReadNumbers(value, c, 4) && !ReadNumbers(value, c, 3))
+        if (!ReadJsonNumbers(value, c, 4) && !ReadJsonNumbers(value, c, 3))
             return "colour \"" + key + "\" must be three or four numbers";
         m.SetColor(key, Color(c[0], c[1], c[2], c[3]));
     }
@@ -52,11 +44,11 @@ std::string ReadTextures(const json& section, Material& m) {
         if (!value.is_object()) return "texture \"" + key + "\" must be an object";
         float v[2];
         if (auto it = value.find("offset"); it != value.end()) {
-            if (!ReadNumbers(*it, v, 2)) return "texture \"" + key + "\": \"offset\" must be two numbers";
+            if (!ReadJsonNumbers(*it, v, 2)) return "texture \"" + key + "\": \"offset\" must be two numbers";
             m.SetTextureOffset(key, {v[0], v[1]});
         }
         if (auto it = value.find("scale"); it != value.end()) {
-            if (!ReadNumbers(*it, v, 2)) return "texture \"" + key + "\": \"scale\" must be two numbers";
+            if (!ReadJsonNumbers(*it, v, 2)) return "texture \"" + key + "\": \"scale\" must be two numbers";
             m.SetTextureScale(key, {v[0], v[1]});
         }
         if (auto it = value.find("texture"); it != value.end()) {

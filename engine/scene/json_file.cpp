@@ -21,4 +21,13 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string*
     }
 }
 
+bool ReadJsonNumbers(const nlohmann::json& array, float* out, std::size_t count) {
+    if (!array.is_array() || array.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!array[i].is_number()) return false;
+        out[i] = array[i].get<float>();
+    }
+    return true;
+}
+
 }  // namespace engine

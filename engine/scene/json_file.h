@@ -2,6 +2,7 @@
 // Reads a JSON file of the assets; a missing or damaged file gives nothing and an error text that
 // names the file and, for bad JSON, the place.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,5 +11,9 @@
 namespace engine {
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string* error);
+
+// 'count' numbers from a JSON array of exactly that many numbers; false (and 'out' untouched
+// before the first bad entry) otherwise.
+bool ReadJsonNumbers(const nlohmann::json& array, float* out, std::size_t count);
 
 }  // namespace engine

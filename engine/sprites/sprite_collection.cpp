@@ -24,15 +24,6 @@ std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>>& Cac
         SpriteCollection::ClearCache();
     });
 
-bool ReadNumbers(const nlohmann::json& value, float* out, std::size_t count) {
-    if (!value.is_array() || value.size() != count) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
-    }
-    return true;
-}
-
 // Pictures and their materials, shared by the sprites of one collection.
 class TextureSet {
 public:
@@ -76,7 +67,7 @@ bool ReadSprite(const nlohmann::json& entry, const std::string& defaultTexture, 
     out.pixelRect = {0, 0, w, h};
     if (entry.contains("rect")) {
         float r[4];
-        if (!ReadNumbers(entry["rect"], r, 4)) return *error = "has a rect that is not [x, y, width, height]", false;
+        if (!ReadJsonNumbers(entry["rect"], r, 4)) return *error = "has a rect that is not [x, y, width, height]", false;
         if (r[2] <= 0 || r[3] <= 0 || r[0] < 0 || r[1] < 0 || r[0] + r[2] > w || r[1] + r[3] > h)
             return *error = "has a rect outside its " + std::to_string(out.texture->width) + "x" +
                             std::to_string(out.texture->height) + " texture",
@@ -89,18 +80,18 @@ bool ReadSprite(const nlohmann::json& entry, const std::string& defaultTexture, 
     out.size = {out.pixelRect.width / pixelsPerUnit, out.pixelRect.height / pixelsPerUnit};
     if (entry.contains("size")) {
         float s[2];
-        if (!ReadNumbers(entry["size"], s, 2) || s[0] <= 0 || s[1] <= 0)
+        if (!ReadJsonNumbers(entry["size"], s, 2) || s[0] <= 0 || s[1] <= 0)
             return *error = "has a size that is not two positive numbers", false;
         out.size = {s[0], s[1]};
     }
     if (entry.contains("anchor")) {
         float a[2];
-        if (!ReadNumbers(entry["anchor"], a, 2)) return *error = "has an anchor that is not two numbers", false;
+        if (!ReadJsonNumbers(entry["anchor"], a, 2)) return *error = "has an anchor that is not two numbers", false;
         out.anchor = {a[0], a[1]};
     }
     if (entry.contains("border")) {
         float b[4];
-        if (!ReadNumbers(entry["border"], b, 4) || *std::min_element(b, b + 4) < 0 || b[0] + b[2] > out.pixelRect.width ||
+        if (!ReadJsonNumbers(entry["border"], b, 4) || *std::min_element(b, b + 4) < 0 || b[0] + b[2] > out.pixelRect.width ||
             b[1] + b[3] > out.pixelRect.height)
             return *error = "has a border that is not four pixel widths inside its rect", false;
         out.border = {b[0], b[1], b[2], b[3]};

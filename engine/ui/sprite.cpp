@@ -41,15 +41,6 @@ std::map<std::string, std::shared_ptr<Sprite>>& Cache() {
 [[maybe_unused]] const int kShutdownHook =
     EngineLoop::AddHook(EngineLoop::HookPoint::Shutdown, [](const EngineLoop::HookContext&) { ClearCache(); });
 
-bool ReadNumbers(const nlohmann::json& j, float* out, std::size_t count) {
-    if (!j.is_array() || j.size() != count) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-
 std::shared_ptr<Sprite> LoadFrame(const std::string& sheet, const std::string& frame, const std::string& name) {
     auto texture = Textures::Load(sheet);
     if (!texture) return nullptr;
@@ -73,13 +64,13 @@ std::shared_ptr<Sprite> LoadFrame(const std::string& sheet, const std::string& f
     for (const auto& entry : *sprites) {
         if (!entry.is_object() || entry.value("name", std::string()) != frame) continue;
         float r[4] = {0, 0, 0, 0}, b[4] = {0, 0, 0, 0}, p[2] = {0.5f, 0.5f};
-        if (!entry.contains("rect") || !ReadNumbers(entry["rect"], r, 4)) {
+        if (!entry.contains("rect") || !ReadJsonNumbers(entry["rect"], r, 4)) {
             Log::Error("sprite \"" + name + "\": its \"rect\" in " + where + " must be [x, y, w, h]");
             return nullptr;
         }
-        if (entry.contains("border") && !ReadNumbers(entry["border"], b, 4))
+        if (entry.contains("border") && !ReadJsonNumbers(entry["border"], b, 4))
             Log::Error("sprite \"" + name + "\": its \"border\" in " + where + " must be [l, b, r, t]; none used");
-        if (entry.contains("pivot") && !ReadNumbers(entry["pivot"], p, 2))
+        if (entry.contains("pivot") && !ReadJsonNumbers(entry["pivot"], p, 2))
             Log::Error("sprite \"" + name + "\": its \"pivot\" in " + where + " must be [x, y]; centre used");
         if (r[2] <= 0 || r[3] <= 0 || r[0] < 0 || r[1] < 0 || r[0] + r[2] > static_cast<float>(texture->width) ||
             r[1] + r[3] > static_cast<float>(texture->height)) {
