@@ -1,6 +1,6 @@
 #include "engine/runtime/engine_loop.h"
 
-#include <vector>
+#include <deque>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/core.h"
@@ -27,20 +27,26 @@ LoopState& L() {
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 struct HookEntry {
-    int id;
+    int id;  // 0 once removed
     EngineLoop::HookPoint point;
     EngineLoop::Hook hook;
 };
-std::vector<HookEntry>& Hooks() {
-    static std::vector<HookEntry> hooks;
+// A deque keeps its entries in place as hooks are added, so a hook may add or remove hooks while
+// the hooks run; removed entries are only blanked, and dropped when no hook is running.
+std::deque<HookEntry>& Hooks() {
+    static std::deque<HookEntry> hooks;
     return hooks;
 }
+int gRunningHooks = 0;
 
 void RunHooks(EngineLoop::HookPoint point, EngineLoop::HookContext context) {
-    // Copied so that a hook may add or remove hooks while they run.
-    std::vector<HookEntry> hooks = Hooks();
-    for (const HookEntry& entry : hooks)
-        if (entry.point == point) Guarded("engine hook", nullptr, [&] { entry.hook(context); });
+    auto& hooks = Hooks();
+    ++gRunningHooks;
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        HookEntry& entry = hooks[i];
+        if (entry.id != 0 && entry.point == point) Guarded("engine hook", nullptr, [&] { entry.hook(context); });
+    }
+    --gRunningHooks;
 }
 }  // namespace
 
@@ -51,7 +57,13 @@ int EngineLoop::AddHook(HookPoint point, Hook hook) {
 }
 
 void EngineLoop::RemoveHook(int id) {
-    std::erase_if(Hooks(), [id](const HookEntry& e) { return e.id == id; });
+    auto& hooks = Hooks();
+    if (gRunningHooks > 0) {
+        for (HookEntry& e : hooks)
+            if (e.id == id) e.id = 0;
+        return;
+    }
+    std::erase_if(hooks, [id](const HookEntry& e) { return e.id == id || e.id == 0; });
 }
 
 bool EngineLoop::Start(const EngineOptions& options, std::unique_ptr<Platform> platform) {

@@ -110,3 +110,28 @@ TEST_F(EngineLoopTest, QuitEndsTheLoopAfterTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineLoopTest, AHookMayAddAndRemoveHooksWhileTheHooksRun) {
+    std::vector<std::string> ran;
+    int second = 0, added = 0;
+    const int first = EngineLoop::AddHook(EngineLoop::HookPoint::AfterUpdate, [&](const EngineLoop::HookContext&) {
+        ran.push_back("first");
+        EngineLoop::RemoveHook(second);
+        if (added == 0)
+            added = EngineLoop::AddHook(EngineLoop::HookPoint::AfterUpdate,
+                                        [&](const EngineLoop::HookContext&) { ran.push_back("added"); });
+    });
+    second = EngineLoop::AddHook(EngineLoop::HookPoint::AfterUpdate,
+                                 [&](const EngineLoop::HookContext&) { ran.push_back("second"); });
+    Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"})) << "removed before its turn; added runs at once";
+    ran.clear();
+    EngineLoop::RemoveHook(first);
+    EngineLoop::RemoveHook(added);
+    Step();
+    EXPECT_TRUE(ran.empty());
+}
+
+}  // namespace
