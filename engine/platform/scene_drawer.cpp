@@ -56,6 +56,8 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
+uniform float uWhite;
+uniform float uBurn;
 out vec4 outColor;
 // Pictures are uploaded top row first, while mesh UVs put v = 0 at the bottom of the picture.
 vec2 Picture(vec2 uv) { return vec2(uv.x, 1.0 - uv.y); }
@@ -67,6 +69,9 @@ void main() {
         if (dot(n, uEye - vWorld) < 0.0) n = -n;
         float diffuse = max(dot(n, -uLightDirection), 0.0);
         c.rgb *= uAmbient + uLightColor * diffuse;
+        // The car body's hit look: damage scorches it, a hit flashes it white.
+        c.rgb = mix(c.rgb, vec3(0.08, 0.06, 0.05), clamp(uBurn, 0.0, 1.0) * 0.6);
+        c.rgb = mix(c.rgb, vec3(1.0), clamp(uWhite, 0.0, 1.0));
     }
     outColor = c;
 }
@@ -355,6 +360,7 @@ void SceneDrawer::DrawCamera(const DrawList& frame, const CameraDraw& camera, in
     const GLint colorAt = U(sceneProgram_, "uColor"), mainStAt = U(sceneProgram_, "uMainST");
     const GLint detailStAt = U(sceneProgram_, "uDetailST"), litAt = U(sceneProgram_, "uLit");
     const GLint hasDetailAt = U(sceneProgram_, "uHasDetail");
+    const GLint whiteAt = U(sceneProgram_, "uWhite"), burnAt = U(sceneProgram_, "uBurn");
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -396,6 +402,9 @@ void SceneDrawer::DrawCamera(const DrawList& frame, const CameraDraw& camera, in
             Vector2 s = m->mainTextureScale(), o = m->mainTextureOffset();
             glUniform4f(mainStAt, s.x, s.y, o.x, o.y);
             glUniform1i(litAt, shader.lit ? 1 : 0);
+            // Missing properties read 0: no flash, no damage.
+            glUniform1f(whiteAt, m->GetFloat("_white"));
+            glUniform1f(burnAt, m->GetFloat("_a"));
             auto detail = shader.lit ? m->GetTexture("_Detail") : nullptr;
             glUniform1i(hasDetailAt, detail ? 1 : 0);
             Vector2 ds = m->GetTextureScale("_Detail"), dOff = m->GetTextureOffset("_Detail");

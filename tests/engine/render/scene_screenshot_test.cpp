@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/core/core.h"
-#include "engine/core/temp_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
@@ -13,8 +12,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/runtime/engine_loop.h"
-#include "engine/runtime/headless_session.h"
 #include "engine/scene/scene_manager.h"
+#include "support/offscreen_shot_fixture.h"
 #include "support/png_image.h"
 
 namespace {
@@ -24,31 +23,9 @@ using testing_support::PngImage;
 using testing_support::PngPixel;
 
 // A headless run on the offscreen GL context, photographing frame 1 as the game's --screenshot does.
-class SceneScreenshotTest : public ::testing::Test {
+class SceneScreenshotTest : public testing_support::OffscreenShotFixture {
 protected:
-    void SetUp() override {
-        session_ = std::make_unique<HeadlessSession>();
-        // Each test has its own folder: tests run in parallel processes.
-        path = shots_.File("scene-shot.png");
-        PlatformOptions platformOptions;
-        platformOptions.headless = true;
-        platformOptions.needsPixels = true;
-        platformOptions.width = 320;
-        platformOptions.height = 240;
-        std::string note;
-        auto platform = CreatePlatform(platformOptions, &note);
-        if (!platform || !platform->CanDraw()) GTEST_SKIP() << "no offscreen GL context here: " << note;
-        EngineLoop::Shutdown();
-        EngineOptions options;
-        options.dataDir = session_->dataDir();
-        options.silentAudio = true;
-        options.drawEveryFrame = false;
-        options.screenshotPath = path;
-        options.screenshotFrame = 2;
-        EngineLoop::Start(options, std::move(platform));
-        SceneManager::CreateScene("Shot");
-    }
-    void TearDown() override { session_.reset(); }
+    SceneScreenshotTest() : OffscreenShotFixture("scene-shot.png") {}
 
     GameObject* Box(const char* name, Vector3 at, Vector3 scale, Color color) {
         GameObject* go = GameObject::Create(name);
@@ -61,11 +38,6 @@ protected:
         return go;
     }
 
-    std::string path;
-
-private:
-    std::unique_ptr<HeadlessSession> session_;
-    engine::TempFolder shots_{"chase-scene-shot"};
 };
 
 TEST_F(SceneScreenshotTest, ShowsALitCubeOnTheGroundUnderTheSky) {
