@@ -1,10 +1,76 @@
 #include "game/hud/car_hp_ctrl.h"
 
-ENGINE_REGISTER_COMPONENT(CarHpCtrl, "CarHpCtrl", engine::Component)
+#include <algorithm>
 
-void CarHpCtrl::SetHp(float hp) {
-    isShow = true;
-    shownHp = hp;
+#include "game/hud/in_game_ui.h"
+#include "game/level/game_run_ctrl.h"
+
+ENGINE_REGISTER_COMPONENT(CarHpCtrl, "CarHpCtrl", engine::Component, ENGINE_METHOD(CarHpCtrl, EndShow))
+
+namespace {
+constexpr engine::Color kGreen{0, 1, 0, 1};
+constexpr engine::Color kYellow{1, 0.92f, 0.016f, 1};
+constexpr engine::Color kRed{1, 0, 0, 1};
+}  // namespace
+
+bool CarHpCtrl::ColorFor(float length, engine::Color* color) {
+    if (length > 0.7f)
+        *color = kGreen;
+    else if (length > 0.3f)
+        *color = kYellow;
+    else if (length > 0)
+        *color = kRed;
+    else
+        return false;
+    return true;
 }
 
-void CarHpCtrl::VisitFields(engine::FieldVisitor& v) { v.Field("showTime", showTime); }
+void CarHpCtrl::Start() {
+    if (!hpsprite) {
+        engine::Log::Warning("CarHpCtrl on '" + name() + "': no hpsprite; the health bar is not drawn");
+        return;
+    }
+    hpsprite->SetColor(kGreen);
+}
+
+void CarHpCtrl::SetHp(float hp) {
+    engine::Transform* bar = hpsprite ? hpsprite->transform() : nullptr;
+    if (isShow) {
+        CancelInvoke("EndShow");
+    } else {
+        if (bar) bar->SetLocalScale({1, 1, 1});
+        isShow = true;
+    }
+    Invoke("EndShow", showTime);
+    shownHp = hp;
+    const float length = std::max(hp, 0.0f);
+    if (!bar) return;
+    bar->SetLocalScale({length, 1, 1});
+    engine::Color color;
+    if (ColorFor(length, &color)) hpsprite->SetColor(color);
+}
+
+void CarHpCtrl::EndShow() {
+    isShow = false;
+    if (!hpsprite) return;
+    hpsprite->transform()->SetLocalScale({0, 0, 0});
+    hpsprite->transform()->SetLocalPosition({0, 0, 0});
+}
+
+void CarHpCtrl::Update() {
+    if (!hpsprite) return;
+    engine::Transform* bar = hpsprite->transform();
+    if (!isShow) {
+        bar->SetLocalScale({0, 0, 0});
+        return;
+    }
+    GameRunCtrl* level = GameRunCtrl::GetSingle();
+    if (level && level->ui && target) level->ui->ShowSceneUI(target.Get(), bar, offset);
+}
+
+void CarHpCtrl::VisitFields(engine::FieldVisitor& v) {
+    v.Field("target", target);
+    v.Field("offset", offset);
+    v.Field("hpsprite", hpsprite);
+    v.Field("showTime", showTime);
+}

@@ -11,7 +11,6 @@
 #include "game/level/game_run_ctrl.h"
 #include "game/traffic/is_in_camera.h"
 #include "game/traffic/npc_detect.h"
-#include "game/traffic/road_control_point.h"
 #include "game/traffic/traffic_cube.h"
 #include "game/traffic/traffic_test.h"
 
@@ -111,15 +110,14 @@ void NpcCarAI::SeekTarget() {
 
 void NpcCarAI::NextRoadAtEnd() {
     engine::Spline* road = trafficWay.Get();
-    nowTrafficCube = RoadControlPoint::JunctionOf(road->lastVisibleControlPoint());
-    std::vector<engine::Spline*> choices;
-    if (nowTrafficCube) choices = nowTrafficCube->ReturnCanUseRoad(road);
-    std::erase_if(choices, [](engine::Spline* r) { return !r || r->controlPointCount() == 0; });
-    if (choices.empty()) {
+    TrafficCube* junction = nullptr;
+    engine::Spline* next = TrafficCube::PickRoadOnFrom(road, &junction);
+    nowTrafficCube = junction;
+    if (!next) {
         engine::Log::Warning("NpcCarAI: no road leads on from the end of '" + road->name() +
                              "'; driving it again from its start");
     } else {
-        trafficWay = choices[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(choices.size())))];
+        trafficWay = next;
     }
     nowTargetNumber = 0;
 }

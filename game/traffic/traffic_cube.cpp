@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/spline/spline.h"
+#include "game/traffic/road_control_point.h"
 #include "game/traffic/road_data.h"
 #include "game/traffic/traffic_test.h"
 
@@ -52,4 +53,14 @@ void TrafficCube::VisitFields(engine::FieldVisitor& v) {
     v.Field("down", down);
     v.Field("right", right);
     v.Field("left", left);
+}
+
+engine::Spline* TrafficCube::PickRoadOnFrom(engine::Spline* road, TrafficCube** junction) {
+    TrafficCube* cube = road ? RoadControlPoint::JunctionOf(road->lastVisibleControlPoint()) : nullptr;
+    if (junction) *junction = cube;
+    std::vector<engine::Spline*> choices;
+    if (cube) choices = cube->ReturnCanUseRoad(road);
+    std::erase_if(choices, [](engine::Spline* r) { return !r || r->controlPointCount() == 0; });
+    if (choices.empty()) return nullptr;
+    return choices[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(choices.size())))];
 }

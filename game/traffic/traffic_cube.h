@@ -20,6 +20,10 @@ public:
     // every side but the one it came in on, small ones only with the traffic manager's smallway
     // chance. A road listed on two sides comes twice. Markers without a road count as absent.
     std::vector<engine::Spline*> ReturnCanUseRoad(const engine::Spline* selfRoad) const;
+    // One of the roads that lead on from the junction at the end of 'road', picked at random among
+    // those with control points; null when there is no junction or no such road. Every driver
+    // picks its next road this way.
+    static engine::Spline* PickRoadOnFrom(engine::Spline* road, TrafficCube** junction = nullptr);
 
     void Start() override;
     void VisitFields(engine::FieldVisitor& v) override;

@@ -111,7 +111,7 @@ TEST_F(PoliceCarTest, RammingACriminalTellsIt) {
     auto hit = HitBy("Criminal", 20, {0, 0, 2});
     auto* criminal = hit.gameObject->AddComponent<CriminalCar>();
     police->OnCollisionEnter(hit);
-    EXPECT_EQ(criminal->rams, 1);
+    EXPECT_FLOAT_EQ(criminal->HP, 94);  // nose first at 20: 20 x 0.3
 }
 
 TEST_F(PoliceCarTest, GetHurtClampsAndStores) {

@@ -7,9 +7,11 @@
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tween/tweens.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/hud/car_ui_ctrl.h"
 #include "game/items/item_button.h"
+#include "game/results/level_keys.h"
 #include "game/results/lose_info.h"
 #include "game/results/win_menu.h"
 #include "game/support/level_scene.h"
@@ -178,7 +180,7 @@ TEST_F(GameRunCtrlTest, LossStartsOnceAndShowsThePanelFiveSecondsLater) {
     Step();
     EXPECT_TRUE(s.police->hasOver);
     EXPECT_FLOAT_EQ(s.police->HP, s.police->MaxHP) << "refilled";
-    EXPECT_TRUE(s.ui->loseinfo->shown);
+    EXPECT_TRUE(engine::Tweens::IsTweening(s.ui->loseinfo->transform())) << "the lose caption pops open";
     EXPECT_EQ(s.ui->inUI->localScale(), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(s.camera->savetarget.Get(), s.police->transform());
 
@@ -205,7 +207,7 @@ TEST_F(GameRunCtrlTest, NoLossOnceTheLevelIsWon) {
     s.police->HP = 0;
     Step(3);
     EXPECT_FALSE(s.police->hasOver);
-    EXPECT_FALSE(s.ui->loseinfo->shown);
+    EXPECT_FALSE(engine::Tweens::IsTweening(s.ui->loseinfo->transform()));
 }
 
 TEST_F(GameRunCtrlTest, TheWinSequenceRunsOnce) {
@@ -218,7 +220,7 @@ TEST_F(GameRunCtrlTest, TheWinSequenceRunsOnce) {
     EXPECT_FALSE(s.gameWinPanel->isTweening);
     StepSeconds(0.2);
     EXPECT_TRUE(s.gameWinPanel->isTweening);
-    EXPECT_TRUE(s.ui->winmenu->shown);
+    EXPECT_EQ(PlayerPrefs::GetInt(LevelKeys::Won(Main::Sington()->nowLevel)), 1) << "the win panel recorded the win";
     StepSeconds(0.5);
     EXPECT_EQ(Scale(s.gameWinPanel), kFull);
     EXPECT_EQ(Scale(s.gameOverPanel), kNone);
