@@ -243,6 +243,80 @@ Samples Radio(double length, std::uint32_t seed) {
     out.back() = 0;
     return Normalised(out, 0.7);
 }
+
+// A tone with a quick attack and an exponential tail, its pitch gliding from hz0 to hz1.
+Samples Chirp(double length, double hz0, double hz1, double tail, double harmonic) {
+    Samples out(static_cast<std::size_t>(length * kRate));
+    double phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double hz = hz0 + (hz1 - hz0) * t / length;
+        phase += 2 * kPi * hz / kRate;
+        double env = std::min(1.0, t / 0.004) * std::exp(-t / tail) * std::min(1.0, (length - t) / 0.01);
+        out[i] = env * (std::sin(phase) + harmonic * std::sin(2 * phase));
+    }
+    out.back() = 0;
+    return Normalised(out, 0.8);
+}
+
+// The EMP's lock-on beep; the device replays it faster and higher as the strike nears.
+Samples EmpBeep() { return Chirp(0.09, 1320, 1320, 0.05, 0.2); }
+
+// The strike: a falling electric zap over crackling noise.
+Samples EmpHit() {
+    const double length = 0.7;
+    Samples out(static_cast<std::size_t>(length * kRate));
+    Noise noise;
+    double phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        phase += 2 * kPi * (900 * std::exp(-t / 0.15) + 60) / kRate;
+        double buzz = std::sin(phase) > 0 ? 1.0 : -1.0;
+        double crackle = noise.Next() * (noise.Next() > 0.7 ? 1.0 : 0.2);
+        out[i] = std::min(1.0, t / 0.003) * std::exp(-t / 0.25) * (0.55 * buzz + 0.45 * crackle);
+    }
+    out.back() = 0;
+    return Normalised(out, 0.85);
+}
+
+// Nothing locked: two low falling blips.
+Samples EmpFail() {
+    Samples out = Chirp(0.18, 440, 330, 0.08, 0.4);
+    Samples second = Chirp(0.26, 330, 220, 0.1, 0.4);
+    out.insert(out.end(), second.begin(), second.end());
+    return Normalised(out, 0.7);
+}
+
+// A criminal car stopped: a bright rising two-note chime.
+Samples KillOne() {
+    Samples out(static_cast<std::size_t>(0.55 * kRate), 0.0);
+    AddNote(out, 0.0, 0.18, NoteHz(7), 0.6);
+    AddNote(out, 0.12, 0.43, NoteHz(14), 0.6);
+    return Normalised(out, 0.8);
+}
+
+// One result line of the win panel typed out: a short burst of key clicks.
+Samples WinText() {
+    Samples out(static_cast<std::size_t>(0.5 * kRate), 0.0);
+    Noise noise;
+    for (int k = 0; k < 7; ++k) {
+        const auto first = static_cast<std::size_t>(k * 0.065 * kRate);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(0.02 * kRate) && first + i < out.size(); ++i) {
+            double t = static_cast<double>(i) / kRate;
+            out[first + i] += std::exp(-t / 0.003) * (0.5 * noise.Next() + 0.5 * std::sin(2 * kPi * 3000 * t));
+        }
+    }
+    out.back() = 0;
+    return Normalised(out, 0.6);
+}
+
+// The first, second and third star of a win: the same bell a step higher each time.
+Samples StarChime(int step) {
+    Samples out(static_cast<std::size_t>(0.6 * kRate), 0.0);
+    AddNote(out, 0.0, 0.6, NoteHz(12 + 4 * step), 0.7);
+    AddNote(out, 0.0, 0.6, NoteHz(24 + 4 * step), 0.25);
+    return Normalised(out, 0.8);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,5 +337,12 @@ int main(int argc, char** argv) {
     ok = WriteWav(dir + "keyborad.wav", Typing()) && ok;
     ok = WriteWav(dir + "policetalk1.wav", Radio(1.2, 4242)) && ok;
     ok = WriteWav(dir + "policetalk2.wav", Radio(1.8, 9191)) && ok;
+    ok = WriteWav(dir + "EmpBeep.wav", EmpBeep()) && ok;
+    ok = WriteWav(dir + "EmpHit.wav", EmpHit()) && ok;
+    ok = WriteWav(dir + "EmpFail.wav", EmpFail()) && ok;
+    ok = WriteWav(dir + "killone.wav", KillOne()) && ok;
+    ok = WriteWav(dir + "wintext.wav", WinText()) && ok;
+    for (int star = 1; star <= 3; ++star)
+        ok = WriteWav(dir + "start" + std::to_string(star) + ".wav", StarChime(star - 1)) && ok;
     return ok ? 0 : 1;
 }
