@@ -1,0 +1,266 @@
+// Level 1 played headless from the real scenes to its end, by a scripted driver that presses the
+// keys a player would: the criminal flees along the roads, rams and items wear it down, its death
+// wins the level and stores the result; a police car driven to 0 HP loses it. A fixed seed and the
+// same driving give the same chase every run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/spline/spline.h"
+#include "engine/sprites/text_mesh.h"
+#include "app/main_store.h"
+#include "game/cars/police_car.h"
+#include "game/criminals/criminal_ai_driver.h"
+#include "game/criminals/criminal_car.h"
+#include "game/hud/in_game_ui.h"
+#include "game/hud/mini_map.h"
+#include "game/level/game_run_ctrl.h"
+#include "game/level/mission_ctrl.h"
+#include "game/results/lose_info.h"
+#include "game/results/win_menu.h"
+#include "game/traffic/traffic_test.h"
+#include "menus/shop_item_button.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::KeyCode;
+using engine::Vector3;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// What a chase ended with, compared bit for bit between two runs.
+struct Outcome {
+    bool won = false;
+    bool lost = false;
+    long endFrame = -1;  // the frame the level was decided
+    float policeHp = 0;
+    Vector3 policeAt;
+    std::vector<float> criminalHp;
+    std::vector<Vector3> criminalAt;
+    int coins = 0;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+class ChaseTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Log::SetEchoToStderr(false);
+        StartLevel();
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        engine::Log::SetEchoToStderr(true);
+        EngineFixture::TearDown();
+    }
+
+    // Level 1 with the first car, the keyboard scheme and a few of each item, from a fixed seed.
+    void StartLevel() {
+        engine::Random::InitState(20261226);
+        engine::PlayerPrefs::SetInt("NowLevel", 1);
+        engine::PlayerPrefs::SetString("NowCar", "Car1");
+        engine::PlayerPrefs::SetInt("Ctrl", 1);
+        for (const char* item : {"Boost", "Oil", "Emp"}) ShopItemButton::SetItemCount(item, 5);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Demo3_Mobile2").IsValid());
+        for (int i = 0; i < 60 * 12 && !(police() && police()->damageFlag); ++i) Step(1, kFrame);
+        ASSERT_TRUE(police() && police()->damageFlag) << "play never started";
+    }
+
+    GameRunCtrl* run() const { return GameRunCtrl::GetSingle(); }
+    PoliceCar* police() const { return run() ? run()->policeCar.Get() : nullptr; }
+    std::vector<CriminalCar*> Criminals() const {
+        std::vector<CriminalCar*> out;
+        if (run() && run()->mission)
+            for (const MissionData& m : run()->mission->missionList)
+                if (m.car) out.push_back(m.car.Get());
+        return out;
+    }
+    static float DistanceToNearestRoad(Vector3 p) {
+        float best = 1e9f;
+        for (const auto& road : TrafficTest::single->roads)
+            if (road) best = std::min(best, Vector3::Distance(p, road->GetNearestPoint(p).position));
+        return best;
+    }
+    CriminalCar* NearestLivingCriminal() const {
+        CriminalCar* best = nullptr;
+        float bestDistance = 1e9f;
+        for (CriminalCar* c : Criminals()) {
+            if (c->isdead) continue;
+            float d = Vector3::Distance(c->transform()->position(), police()->transform()->position());
+            if (d < bestDistance) bestDistance = d, best = c;
+        }
+        return best;
+    }
+
+    // One frame of the scripted player: gas held, left or right towards the nearest living
+    // criminal, backing out when stuck, and the item buttons pressed when they can help.
+    void DriveOneFrame() {
+        CriminalCar* target = NearestLivingCriminal();
+        engine::Transform* car = police()->transform();
+        Vector3 to = target ? target->transform()->position() - car->position() : car->forward();
+        to.y = 0;
+        Vector3 forward = car->forward();
+        forward.y = 0;
+        float angle = Vector3::Angle(forward, to) * (Vector3::Cross(forward, to).y < 0 ? -1.0f : 1.0f);
+        float speed = police()->rigid() ? police()->rigid()->velocity().Magnitude() : 0;
+
+        stuckSeconds_ = speed < 1.5f ? stuckSeconds_ + static_cast<float>(kFrame) : 0;
+        if (stuckSeconds_ > 2) backingSeconds_ = 1.5f;
+        bool backing = backingSeconds_ > 0;
+        if (backing) backingSeconds_ -= static_cast<float>(kFrame);
+
+        bool right = angle > 6, left = angle < -6;
+        if (backing) std::swap(right, left);
+        engine::Input::SetKey(KeyCode::UpArrow, !backing);
+        engine::Input::SetKey(KeyCode::DownArrow, backing);
+        engine::Input::SetKey(KeyCode::RightArrow, right);
+        engine::Input::SetKey(KeyCode::LeftArrow, left);
+
+        if (!target) return;
+        float distance = to.Magnitude();
+        if (distance < 20) run()->OnEmp();
+        if (distance < 30 && std::fabs(angle) < 20) run()->OnOil();
+        if (distance > 40 && std::fabs(angle) < 10) run()->OnBoost();
+    }
+
+    // Plays until the level is decided and its panel has had time to show, or the time runs out.
+    Outcome PlayToTheEnd(double maxSeconds, const std::function<void()>& eachFrame) {
+        Outcome out;
+        for (int i = 0; i < static_cast<int>(maxSeconds / kFrame); ++i) {
+            eachFrame();
+            Step(1, kFrame);
+            if (out.endFrame < 0 && (run()->iswin || police()->hasOver)) out.endFrame = engine::Time::frameCount();
+            if (out.endFrame >= 0 && engine::Time::frameCount() - out.endFrame > 60 * 12) break;
+        }
+        out.won = run()->iswin;
+        out.lost = police()->hasOver;
+        out.policeHp = police()->HP;
+        out.policeAt = police()->transform()->position();
+        for (CriminalCar* c : Criminals()) {
+            out.criminalHp.push_back(c->HP);
+            out.criminalAt.push_back(c->transform()->position());
+        }
+        out.coins = Main::Sington()->coins;
+        return out;
+    }
+
+    float stuckSeconds_ = 0;
+    float backingSeconds_ = 0;
+};
+
+TEST_F(ChaseTest, ScriptedDriverWinsLevelOneAndTheResultIsStored) {
+    std::vector<CriminalCar*> criminals = Criminals();
+    ASSERT_EQ(criminals.size(), 1u);
+    CriminalAIDriver* driver = criminals[0]->car.Get();
+    ASSERT_NE(driver, nullptr);
+    int coinsBefore = Main::Sington()->coins;
+
+    // The criminal flees along the roads and takes new ones at the junctions. Rams and skids may
+    // throw it off for a while, so most of its driving, not all, is on a road.
+    std::set<const engine::Spline*> roads;
+    int framesDriving = 0, framesOnARoad = 0;
+    float lastHp = criminals[0]->HP;
+    int empHits = 0, otherHits = 0;
+    Outcome out = PlayToTheEnd(240, [&] {
+        if (driver->road) roads.insert(driver->road.Get());
+        // An EMP takes a fifth of the maximum HP.
+        float lost = lastHp - criminals[0]->HP;
+        bool empHit = std::fabs(lost - CriminalCar::kEmpShare * criminals[0]->MaxHP) < 1e-3f;
+        if (empHit) ++empHits;
+        else if (lost > 0.01f) ++otherHits;
+        lastHp = criminals[0]->HP;
+        if (!criminals[0]->isdead && driver->isUseAI) {
+            ++framesDriving;
+            if (DistanceToNearestRoad(driver->transform()->position()) < 8) ++framesOnARoad;
+        }
+        DriveOneFrame();
+    });
+
+    ASSERT_TRUE(out.won) << "criminal HP left " << criminals[0]->HP;
+    EXPECT_FALSE(out.lost);
+    EXPECT_TRUE(criminals[0]->isdead);
+    EXPECT_GE(roads.size(), 2u) << "the criminal chose another road at a junction";
+    EXPECT_GE(empHits, 1) << "an EMP struck it";
+    EXPECT_GE(otherHits, 1) << "rams wore it down";
+    ASSERT_GT(framesDriving, 0);
+    EXPECT_GT(framesOnARoad, framesDriving * 8 / 10) << "the criminal drives on the roads";
+    EXPECT_TRUE(run()->ui->minimap->otherPlayers.empty()) << "its marker left the mini map";
+
+    // The win is stored at once and paid: the next level, the first win and the money.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Level2"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Level1haswin"), 1);
+    EXPECT_GT(out.coins, coinsBefore);
+    WinMenu* win = run()->ui->winmenu.Get();
+    ASSERT_NE(win, nullptr);
+    EXPECT_NE(win->levelinfotxt[0]->text().find("TIME:"), std::string::npos) << "the result lines were typed";
+}
+
+// The slick a fleeing criminal leaves behind is rarely met from behind, so the oil is laid on the
+// criminal's road ahead of it, as a police car that cut it off would.
+TEST_F(ChaseTest, TheOilSlickOnItsRoadMakesTheCriminalSkid) {
+    CriminalCar* criminal = Criminals().at(0);
+    CriminalAIDriver* driver = criminal->car.Get();
+    for (int i = 0; i < 60 * 3; ++i) Step(1, kFrame);  // under way on its road
+    ASSERT_TRUE(driver->isUseAI);
+    engine::Transform* car = criminal->transform();
+    Vector3 ahead = car->position() + car->forward() * 12;
+    police()->transform()->SetPosition({ahead.x, car->position().y + 0.5f, ahead.z});
+    police()->rigid()->SetVelocity(Vector3::Zero());
+    police()->PutOil();
+    police()->transform()->SetPosition(ahead + Vector3(30, 2, 0));  // out of the way again
+
+    bool skidded = false;
+    for (int i = 0; i < 60 * 3 && !skidded; ++i) {
+        Step(1, kFrame);
+        skidded = !driver->isUseAI;
+    }
+    ASSERT_TRUE(skidded) << "the criminal drove over the slick without skidding";
+    EXPECT_FALSE(criminal->isdead);
+    for (int i = 0; i < 60 * 6; ++i) Step(1, kFrame);
+    EXPECT_TRUE(driver->isUseAI) << "its driver takes over again after the skid";
+}
+
+TEST_F(ChaseTest, PoliceCarAtZeroHpLosesTheLevelAndShowsTheCaption) {
+    police()->HP = 3;  // the first hard ram is its last
+    float lowest = police()->HP;
+    Outcome out = PlayToTheEnd(120, [&] {
+        lowest = std::min(lowest, police()->HP);
+        DriveOneFrame();
+    });
+    ASSERT_TRUE(out.lost);
+    EXPECT_FALSE(out.won);
+    EXPECT_LE(lowest, 0.0f) << "lost at 0 HP";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Level2"), 0) << "nothing is unlocked by a loss";
+    LoseInfo* lose = run()->ui->loseinfo.Get();
+    ASSERT_NE(lose, nullptr);
+    ASSERT_TRUE(lose->txt);
+    EXPECT_EQ(lose->txt->text(), LoseInfo::kCaption);
+}
+
+TEST_F(ChaseTest, TheSameSeedAndDrivingGiveTheSameChase) {
+    Outcome first = PlayToTheEnd(240, [&] { DriveOneFrame(); });
+    RestartWithTimeline(R"({"events": []})");
+    stuckSeconds_ = backingSeconds_ = 0;
+    engine::Input::Reset();
+    StartLevel();
+    Outcome second = PlayToTheEnd(240, [&] { DriveOneFrame(); });
+    EXPECT_TRUE(first.won);
+    EXPECT_EQ(first.endFrame, second.endFrame);
+    EXPECT_TRUE(first == second) << "police at " << first.policeAt.x << "," << first.policeAt.z << " vs "
+                                 << second.policeAt.x << "," << second.policeAt.z;
+}
+
+}  // namespace
