@@ -1,5 +1,4 @@
-// Level 1 played headless from the real scenes to its end, by a scripted driver that presses the
-// keys a player would: the criminal flees along the roads, rams and items wear it down, its death
+// Level 1 played headless from the real scenes to its end, by a scripted player: the criminal flees along the roads, rams and items wear it down, its death
 // wins the level and stores the result; a police car driven to 0 HP loses it. A fixed seed and the
 // same driving give the same chase every run.
 
@@ -31,11 +30,11 @@
 #include "game/results/win_menu.h"
 #include "game/traffic/traffic_test.h"
 #include "menus/shop_item_button.h"
+#include "game/support/chase_driver.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-using engine::KeyCode;
 using engine::Vector3;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -81,60 +80,14 @@ protected:
 
     GameRunCtrl* run() const { return GameRunCtrl::GetSingle(); }
     PoliceCar* police() const { return run() ? run()->policeCar.Get() : nullptr; }
-    std::vector<CriminalCar*> Criminals() const {
-        std::vector<CriminalCar*> out;
-        if (run() && run()->mission)
-            for (const MissionData& m : run()->mission->missionList)
-                if (m.car) out.push_back(m.car.Get());
-        return out;
-    }
+    static std::vector<CriminalCar*> Criminals() { return game_testing::ChaseDriver::Criminals(); }
     static float DistanceToNearestRoad(Vector3 p) {
         float best = 1e9f;
         for (const auto& road : TrafficTest::single->roads)
             if (road) best = std::min(best, Vector3::Distance(p, road->GetNearestPoint(p).position));
         return best;
     }
-    CriminalCar* NearestLivingCriminal() const {
-        CriminalCar* best = nullptr;
-        float bestDistance = 1e9f;
-        for (CriminalCar* c : Criminals()) {
-            if (c->isdead) continue;
-            float d = Vector3::Distance(c->transform()->position(), police()->transform()->position());
-            if (d < bestDistance) bestDistance = d, best = c;
-        }
-        return best;
-    }
-
-    // One frame of the scripted player: gas held, left or right towards the nearest living
-    // criminal, backing out when stuck, and the item buttons pressed when they can help.
-    void DriveOneFrame() {
-        CriminalCar* target = NearestLivingCriminal();
-        engine::Transform* car = police()->transform();
-        Vector3 to = target ? target->transform()->position() - car->position() : car->forward();
-        to.y = 0;
-        Vector3 forward = car->forward();
-        forward.y = 0;
-        float angle = Vector3::Angle(forward, to) * (Vector3::Cross(forward, to).y < 0 ? -1.0f : 1.0f);
-        float speed = police()->rigid() ? police()->rigid()->velocity().Magnitude() : 0;
-
-        stuckSeconds_ = speed < 1.5f ? stuckSeconds_ + static_cast<float>(kFrame) : 0;
-        if (stuckSeconds_ > 2) backingSeconds_ = 1.5f;
-        bool backing = backingSeconds_ > 0;
-        if (backing) backingSeconds_ -= static_cast<float>(kFrame);
-
-        bool right = angle > 6, left = angle < -6;
-        if (backing) std::swap(right, left);
-        engine::Input::SetKey(KeyCode::UpArrow, !backing);
-        engine::Input::SetKey(KeyCode::DownArrow, backing);
-        engine::Input::SetKey(KeyCode::RightArrow, right);
-        engine::Input::SetKey(KeyCode::LeftArrow, left);
-
-        if (!target) return;
-        float distance = to.Magnitude();
-        if (distance < 20) run()->OnEmp();
-        if (distance < 30 && std::fabs(angle) < 20) run()->OnOil();
-        if (distance > 40 && std::fabs(angle) < 10) run()->OnBoost();
-    }
+    void DriveOneFrame() { driver_.DriveOneFrame(static_cast<float>(kFrame)); }
 
     // Plays until the level is decided and its panel has had time to show, or the time runs out.
     Outcome PlayToTheEnd(double maxSeconds, const std::function<void()>& eachFrame) {
@@ -157,8 +110,7 @@ protected:
         return out;
     }
 
-    float stuckSeconds_ = 0;
-    float backingSeconds_ = 0;
+    game_testing::ChaseDriver driver_;
 };
 
 TEST_F(ChaseTest, ScriptedDriverWinsLevelOneAndTheResultIsStored) {
@@ -253,7 +205,7 @@ TEST_F(ChaseTest, PoliceCarAtZeroHpLosesTheLevelAndShowsTheCaption) {
 TEST_F(ChaseTest, TheSameSeedAndDrivingGiveTheSameChase) {
     Outcome first = PlayToTheEnd(240, [&] { DriveOneFrame(); });
     RestartWithTimeline(R"({"events": []})");
-    stuckSeconds_ = backingSeconds_ = 0;
+    driver_ = {};
     engine::Input::Reset();
     StartLevel();
     Outcome second = PlayToTheEnd(240, [&] { DriveOneFrame(); });
