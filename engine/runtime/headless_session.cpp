@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/engine_loop.h"
 #include "engine/scene/resources.h"
@@ -11,7 +12,8 @@
 
 namespace engine {
 
-HeadlessSession::HeadlessSession(const std::string& sceneName, std::optional<InputTimeline> timeline)
+HeadlessSession::HeadlessSession(const std::string& sceneName, std::optional<InputTimeline> timeline,
+                                 std::optional<HeadlessScreenshot> screenshot)
     : data_("chase-session") {
     // Whatever an earlier session left behind goes first.
     EngineLoop::Shutdown();
@@ -28,7 +30,22 @@ HeadlessSession::HeadlessSession(const std::string& sceneName, std::optional<Inp
     options.silentAudio = true;
     options.drawEveryFrame = false;
     options.timeline = std::move(timeline);
-    EngineLoop::Start(options, CreateNullPlatform());
+    std::unique_ptr<Platform> platform;
+    if (screenshot) {
+        PlatformOptions offscreen;
+        offscreen.headless = true;
+        offscreen.needsPixels = true;
+        platform = CreatePlatform(offscreen, &drawNote_);
+        if (platform && platform->CanDraw()) {
+            drawing_ = true;
+            options.screenshotPath = screenshot->path;
+            options.screenshotFrame = screenshot->frame;
+        } else {
+            if (drawNote_.empty()) drawNote_ = "no offscreen GL context";
+            platform.reset();
+        }
+    }
+    EngineLoop::Start(options, platform ? std::move(platform) : CreateNullPlatform());
     SceneManager::CreateScene(sceneName);
 }
 

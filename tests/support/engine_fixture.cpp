@@ -19,6 +19,13 @@ void EngineFixture::RestartWithTimeline(const std::string& timelineJson) {
     dataDir = session_->dataDir();
 }
 
+bool EngineFixture::RestartWithScreenshot(const std::string& path, long frame) {
+    session_.reset();
+    session_ = std::make_unique<engine::HeadlessSession>("Test", std::nullopt, engine::HeadlessScreenshot{path, frame});
+    dataDir = session_->dataDir();
+    return session_->drawing();
+}
+
 void EngineFixture::Step(int frames, double dt) { session_->Step(frames, dt); }
 
 void EngineFixture::StepSeconds(double seconds, double dt) {

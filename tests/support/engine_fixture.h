@@ -22,6 +22,9 @@ protected:
     // A fresh session again, whose frames play this input timeline (JSON, frames counted from 1):
     // everything made before is gone.
     void RestartWithTimeline(const std::string& timelineJson);
+    // A fresh session again that photographs frame 'frame' to 'path' on an offscreen GL context;
+    // false (and nothing written) where the machine has none.
+    bool RestartWithScreenshot(const std::string& path, long frame);
 
     std::string dataDir;
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -32,6 +34,7 @@
 #include "menus/shop_item_button.h"
 #include "game/support/chase_driver.h"
 #include "support/engine_fixture.h"
+#include "support/png_image.h"
 
 namespace {
 
@@ -213,6 +216,43 @@ TEST_F(ChaseTest, TheSameSeedAndDrivingGiveTheSameChase) {
     EXPECT_EQ(first.endFrame, second.endFrame);
     EXPECT_TRUE(first == second) << "police at " << first.policeAt.x << "," << first.policeAt.z << " vs "
                                  << second.policeAt.x << "," << second.policeAt.z;
+}
+
+// Photographs of the same chase on an offscreen GL context: the HUD while the player closes in,
+// and the win panel once it has typed its result. The screen keeps the undrawn run's size, so the
+// drawn chase plays out exactly as the undrawn one.
+TEST_F(ChaseTest, TheHudDuringTheChaseAndTheWinPanelAreDrawn) {
+    Outcome undrawn = PlayToTheEnd(240, [&] { DriveOneFrame(); });
+    ASSERT_TRUE(undrawn.won);
+    struct Shot {
+        std::string path;
+        long frame;
+    };
+    const Shot shots[] = {{std::string(TEST_BINARY_DIR) + "/chase-hud.png", undrawn.endFrame - 60 * 2},
+                          {std::string(TEST_BINARY_DIR) + "/chase-win.png", undrawn.endFrame + 60 * 14}};
+    for (const Shot& shot : shots) {
+        std::filesystem::remove(shot.path);
+        if (!RestartWithScreenshot(shot.path, shot.frame)) GTEST_SKIP() << "no offscreen GL context here";
+        driver_ = {};
+        engine::Input::Reset();
+        StartLevel();
+        while (engine::Time::frameCount() < shot.frame) {
+            DriveOneFrame();
+            Step(1, kFrame);
+        }
+        EXPECT_EQ(run()->iswin, shot.frame > undrawn.endFrame) << shot.path;
+    }
+    auto hud = testing_support::PngImage::Read(shots[0].path);
+    auto win = testing_support::PngImage::Read(shots[1].path);
+    ASSERT_TRUE(hud && win) << "both frames were written";
+    // The win panel covers the middle of the screen, where the chase showed the city.
+    int differing = 0;
+    for (int y = 200; y < 520; y += 20)
+        for (int x = 440; x < 840; x += 20) {
+            auto a = hud->At(x, y), b = win->At(x, y);
+            if (a && b && std::abs(a->r - b->r) + std::abs(a->g - b->g) + std::abs(a->b - b->b) > 60) ++differing;
+        }
+    EXPECT_GT(differing, 16 * 20 / 2) << "the win panel is drawn over the middle of the screen";
 }
 
 }  // namespace
