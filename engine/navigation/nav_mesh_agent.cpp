@@ -22,6 +22,7 @@ namespace {
 constexpr double kReplanInterval = 0.2;
 // A destination that moved less than this keeps the old path.
 constexpr float kRepathDistance = 0.5f;
+constexpr float kOffMeshWarnSeconds = 3;
 // Closer than this to the final corner counts as arrived.
 constexpr float kArrivedDistance = 0.05f;
 
@@ -93,12 +94,15 @@ void NavMeshAgent::Update() {
     // Whoever moved the transform since the last frame wins over the simulated position.
     position_ = t->position();
     if (!NavMesh::IsNear(position_)) {
-        WarnOffMesh();
+        offMeshSeconds_ += dt;
+        // A car thrown into the air leaves the mesh for a moment; only a lasting absence is news.
+        if (offMeshSeconds_ >= kOffMeshWarnSeconds || !NavMesh::IsBuilt()) WarnOffMesh();
         desiredVelocity_ = velocity_ = Vector3::Zero();
         velocityOverride_ = false;
         nextPosition_ = position_;
         return;
     }
+    offMeshSeconds_ = 0;
     if (hasDestination_ && PathWanted(position_)) Plan(position_);
     AdvanceCorners(position_);
     desiredVelocity_ = Steer(position_);

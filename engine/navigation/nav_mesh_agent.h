@@ -3,7 +3,8 @@
 // transform's position (whoever moved it), keeps a path of corners to the destination, sets
 // desiredVelocity towards the next corner and moves velocity towards it by 'acceleration'; with
 // 'updatePosition' it moves the transform, with 'updateRotation' it turns it to face the motion.
-// Off the mesh, or with no mesh built, it wants no motion and warns once.
+// Off the mesh, or with no mesh built, it wants no motion; it warns once, when no mesh is built or
+// it has been off the mesh for 3 s in a row.
 
 #include <vector>
 
@@ -70,6 +71,7 @@ private:
     bool hasDestination_ = false;
     bool velocityOverride_ = false;
     bool warned_ = false;
+    float offMeshSeconds_ = 0;
     int planGeneration_ = -1;
     double lastPlanTime_ = -1e9;
 };

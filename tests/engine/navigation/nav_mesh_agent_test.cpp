@@ -140,6 +140,8 @@ TEST_F(NavMeshAgentTest, WithoutAMeshOrOffItTheAgentStandsStillAndWarnsOnce) {
     EXPECT_FALSE(offRoad->SetDestination({0, 0, 27}));
     EXPECT_FALSE(offRoad->isOnNavMesh());
     Step(10);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "a moment off the mesh (a car in the air) is not news";
+    StepSeconds(3);
     NavMesh::Clear();
     NavMeshAgent* noMesh = Agent({-27, 0, 0});
     EXPECT_FALSE(noMesh->SetDestination({0, 0, 27}));
