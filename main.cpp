@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -62,15 +63,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A timeline counts frames, so a run that plays one steps a fixed 1/60 s a frame, paced to real
+    // time in a window, and plays the same every time.
+    const bool fixedStep = headless || !cl->inputFile.empty();
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const double fixedFrame = 1.0 / 60.0;
     for (long frame = 1; cl->frames < 0 || frame <= cl->frames; ++frame) {
         double dt = fixedFrame;
-        if (!headless) {
+        if (!fixedStep) {
             auto now = Clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
+        } else if (!headless) {
+            last += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(fixedFrame));
+            std::this_thread::sleep_until(last);
         }
         if (!EngineLoop::Frame(dt)) break;
     }

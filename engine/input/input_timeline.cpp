@@ -166,4 +166,35 @@ void InputTimeline::Apply(long frame) const {
     }
 }
 
+void InputTimeline::Add(const InputEvent& event) {
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
+                               [](long f, const InputEvent& e) { return f < e.frame; });
+    events_.insert(at, event);
+}
+
+std::string InputTimeline::ToJson() const {
+    json events = json::array();
+    for (const InputEvent& e : events_) {
+        json entry = {{"frame", e.frame}};
+        switch (e.kind) {
+            case InputEvent::Kind::Key:
+                entry["key"] = std::string(KeyName(e.key));
+                entry["down"] = e.down;
+                break;
+            case InputEvent::Kind::PointerDown:
+            case InputEvent::Kind::PointerMove:
+                entry["pointer"] = e.kind == InputEvent::Kind::PointerDown ? "down" : "move";
+                entry["x"] = e.position.x;
+                entry["y"] = e.position.y;
+                break;
+            case InputEvent::Kind::PointerUp: entry["pointer"] = "up"; break;
+            case InputEvent::Kind::Tilt: entry["tilt"] = {e.tilt.x, e.tilt.y, e.tilt.z}; break;
+            case InputEvent::Kind::Text: entry["text"] = e.text; break;
+            case InputEvent::Kind::Scroll: entry["scroll"] = {e.scroll.x, e.scroll.y}; break;
+        }
+        events.push_back(std::move(entry));
+    }
+    return json{{"events", events}}.dump(1);
+}
+
 }  // namespace engine

@@ -41,6 +41,10 @@ public:
 
     // Feeds Input with the events of this frame (call after Input::BeginFrame).
     void Apply(long frame) const;
+    // Adds an event after those of its frame, so a run can be recorded while it plays.
+    void Add(const InputEvent& event);
+    // The timeline as Parse reads it back, event for event.
+    std::string ToJson() const;
     const std::vector<InputEvent>& Events() const { return events_; }
 
 private:

@@ -150,4 +150,9 @@ void EngineLoop::Shutdown() {
 
 Platform* EngineLoop::platform() { return L().platform.get(); }
 
+InputTimeline* EngineLoop::timeline() {
+    LoopState& s = L();
+    return s.options.timeline ? &*s.options.timeline : nullptr;
+}
+
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     static bool Frame(double realDelta);
     static void Shutdown();
     static Platform* platform();
+    // The timeline the run plays, null when it plays none; events added for later frames play too.
+    static InputTimeline* timeline();
 
     // Called once per physics step after the components' FixedUpdate; physics plugs in here.
     static inline std::function<void(float)> physicsStep;

@@ -71,6 +71,45 @@ TEST_F(InputTimelineTest, SortsByFrameKeepingTheWrittenOrderWithinAFrame) {
     EXPECT_EQ(order, (std::vector<std::pair<long, bool>>{{1, true}, {1, false}, {3, true}, {5, true}, {5, false}}));
 }
 
+// A recorded run is saved as JSON and played back from it: every kind of event survives the trip,
+// odd floats and text included, and events added later land after those of their frame.
+TEST_F(InputTimelineTest, AddedEventsAndTheirJsonReadBackTheSame) {
+    InputTimeline t = MustParse(R"({"events": [
+        {"frame": 20, "pointer": "down", "x": 640.123, "y": 0.1},
+        {"frame": 21, "pointer": "move", "x": 650.5, "y": 360},
+        {"frame": 22, "pointer": "up"},
+        {"frame": 30, "tilt": [0.2, 0, -1]},
+        {"frame": 40, "text": "Hi \"é\""},
+        {"frame": 50, "scroll": [0, -1.5]}
+    ]})");
+    InputEvent first;
+    first.frame = 20;
+    first.key = KeyCode::UpArrow;
+    first.down = true;
+    t.Add(first);
+    InputEvent early = first;
+    early.frame = 5;
+    early.down = false;
+    t.Add(early);
+    ASSERT_EQ(t.Events().size(), 8u);
+    EXPECT_EQ(t.Events()[0].frame, 5);
+    EXPECT_EQ(t.Events()[2].kind, InputEvent::Kind::Key) << "after the frame's earlier event";
+
+    InputTimeline back = MustParse(t.ToJson());
+    ASSERT_EQ(back.Events().size(), t.Events().size());
+    for (std::size_t i = 0; i < t.Events().size(); ++i) {
+        const InputEvent &a = t.Events()[i], &b = back.Events()[i];
+        EXPECT_EQ(a.kind, b.kind) << i;
+        EXPECT_EQ(a.frame, b.frame) << i;
+        EXPECT_EQ(a.key, b.key) << i;
+        EXPECT_EQ(a.down, b.down) << i;
+        EXPECT_EQ(a.position, b.position) << i;
+        EXPECT_EQ(a.tilt, b.tilt) << i;
+        EXPECT_EQ(a.text, b.text) << i;
+        EXPECT_EQ(a.scroll, b.scroll) << i;
+    }
+}
+
 TEST_F(InputTimelineTest, ApplyFeedsOnlyThatFramesEventsInOrder) {
     InputTimeline t = MustParse(R"({"events": [
         {"frame": 2, "pointer": "down", "x": 10, "y": 20},

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -32,7 +34,9 @@
 #include "game/results/win_menu.h"
 #include "game/traffic/traffic_test.h"
 #include "menus/shop_item_button.h"
+#include "engine/runtime/engine_loop.h"
 #include "game/support/chase_driver.h"
+#include "game/support/chase_recorder.h"
 #include "support/engine_fixture.h"
 #include "support/png_image.h"
 
@@ -253,6 +257,38 @@ TEST_F(ChaseTest, TheHudDuringTheChaseAndTheWinPanelAreDrawn) {
             if (a && b && std::abs(a->r - b->r) + std::abs(a->g - b->g) + std::abs(a->b - b->b) > 60) ++differing;
         }
     EXPECT_GT(differing, 16 * 20 / 2) << "the win panel is drawn over the middle of the screen";
+}
+
+// The scripted play recorded as a player's keys and clicks from a fresh game (its defaults: level
+// 1, the first car, the starting items, seed 1) and saved as a timeline file: played back from the
+// file, the chase ends the same, frame for frame. The file is what
+// `chase --scene Demo3_Mobile2 --input FILE` plays, headless or in a window.
+TEST_F(ChaseTest, ARecordedPlayReplaysFromItsFile) {
+    RestartWithTimeline(R"({"events": []})");
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Demo3_Mobile2").IsValid());
+    game_testing::ChaseRecorder recorder;
+    bool recording = true;
+    Outcome recorded = PlayToTheEnd(240, [&] { recording = recording && recorder.RecordOneFrame(static_cast<float>(kFrame)); });
+    ASSERT_TRUE(recording);
+    ASSERT_TRUE(recorded.won) << "the recorded play wins";
+    ASSERT_NE(engine::EngineLoop::timeline(), nullptr);
+
+    const std::string path = std::string(TEST_BINARY_DIR) + "/level1-win-timeline.json";
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << engine::EngineLoop::timeline()->ToJson();
+        ASSERT_TRUE(file.good()) << path;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    RestartWithTimeline(text.str());
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Demo3_Mobile2").IsValid());
+    Outcome replayed = PlayToTheEnd(240, [] {});
+    EXPECT_TRUE(replayed.won);
+    EXPECT_EQ(replayed.endFrame, recorded.endFrame);
+    EXPECT_TRUE(replayed == recorded) << "police at " << recorded.policeAt.x << "," << recorded.policeAt.z << " vs "
+                                      << replayed.policeAt.x << "," << replayed.policeAt.z;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A scripted player for the chase level: gas held, left or right towards the nearest living
-// criminal, backing out when stuck, and the item buttons pressed when they can help. It presses
-// the keys a player would (the keyboard scheme) and the item buttons through the level controller,
-// as their clicks do. Shared by the chase tests and the chase benchmark.
+// criminal, backing out when stuck, and the item buttons pressed when they can help. It holds the
+// keys a player would (the keyboard scheme) and presses the item buttons through the level
+// controller, as their clicks do. Shared by the chase tests and the chase benchmark.
 // Header-only: the test program compiles only *_test.cpp files under this folder.
 
 #include <algorithm>
@@ -42,13 +42,19 @@ public:
         return best;
     }
 
-    // Sets this frame's keys and presses the item buttons; dt is the frame time.
-    void DriveOneFrame(float dt) {
-        using engine::KeyCode;
+    // What the player does this frame.
+    struct Controls {
+        bool gas = false, brake = false, left = false, right = false;
+        bool boost = false, oil = false, emp = false;
+    };
+
+    // Decides this frame's controls; dt is the frame time.
+    Controls Decide(float dt) {
         using engine::Vector3;
+        Controls c;
         GameRunCtrl* run = GameRunCtrl::GetSingle();
         PoliceCar* police = run ? run->policeCar.Get() : nullptr;
-        if (!police) return;
+        if (!police) return c;
         engine::Transform* car = police->transform();
         CriminalCar* target = NearestLivingCriminal(car->position());
         Vector3 to = target ? target->transform()->position() - car->position() : car->forward();
@@ -63,18 +69,32 @@ public:
         bool backing = backingSeconds_ > 0;
         if (backing) backingSeconds_ -= dt;
 
-        bool right = angle > 6, left = angle < -6;
-        if (backing) std::swap(right, left);
-        engine::Input::SetKey(KeyCode::UpArrow, !backing);
-        engine::Input::SetKey(KeyCode::DownArrow, backing);
-        engine::Input::SetKey(KeyCode::RightArrow, right);
-        engine::Input::SetKey(KeyCode::LeftArrow, left);
-
-        if (!target) return;
+        c.right = angle > 6;
+        c.left = angle < -6;
+        if (backing) std::swap(c.right, c.left);
+        c.gas = !backing;
+        c.brake = backing;
+        if (!target) return c;
         float distance = to.Magnitude();
-        if (distance < 20) run->OnEmp();
-        if (distance < 30 && std::fabs(angle) < 20) run->OnOil();
-        if (distance > 40 && std::fabs(angle) < 10) run->OnBoost();
+        c.emp = distance < 20;
+        c.oil = distance < 30 && std::fabs(angle) < 20;
+        c.boost = distance > 40 && std::fabs(angle) < 10;
+        return c;
+    }
+
+    // Holds the keys and presses the item buttons through the level controller at once.
+    void DriveOneFrame(float dt) {
+        using engine::KeyCode;
+        Controls c = Decide(dt);
+        engine::Input::SetKey(KeyCode::UpArrow, c.gas);
+        engine::Input::SetKey(KeyCode::DownArrow, c.brake);
+        engine::Input::SetKey(KeyCode::RightArrow, c.right);
+        engine::Input::SetKey(KeyCode::LeftArrow, c.left);
+        GameRunCtrl* run = GameRunCtrl::GetSingle();
+        if (!run) return;
+        if (c.emp) run->OnEmp();
+        if (c.oil) run->OnOil();
+        if (c.boost) run->OnBoost();
     }
 
 private:
