@@ -32,7 +32,8 @@ int ItemButton::currentCount_Prefs() const { return ShopItemButton::GetItemCount
 void ItemButton::SetCurrentCount_Prefs(int value) { ShopItemButton::SetItemCount(itemname, value); }
 
 void ItemButton::UseItem() {
-    if (!isUnlimitCount_Prefs()) SetCurrentCount_Prefs(currentCount_Prefs() - 1);
+    // A call that skipped the level's check must not store a negative count.
+    if (!isUnlimitCount_Prefs() && currentCount_Prefs() > 0) SetCurrentCount_Prefs(currentCount_Prefs() - 1);
     StopMaskTween();
     SetMaskHeight(maskDimensionVector.y);
     CancelInvoke("CDOver");

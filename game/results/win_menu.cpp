@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/main_store.h"
 #include "engine/prefs/player_prefs.h"
@@ -22,10 +23,32 @@ ENGINE_REGISTER_COMPONENT(WinMenu, "WinMenu", engine::Component, ENGINE_METHOD(W
                           ENGINE_METHOD(WinMenu, info1), ENGINE_METHOD(WinMenu, info2), ENGINE_METHOD(WinMenu, info3),
                           ENGINE_METHOD(WinMenu, Hit), ENGINE_METHOD(WinMenu, rateOver))
 
+// Halves round away from zero, taken on the float's seven significant digits: 0.125 shows "0.13",
+// and a fraction that float arithmetic left just under a half rounds as the half it stands for.
 std::string WinMenu::TwoDecimals(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
+    const double magnitude = std::fabs(static_cast<double>(value));
+    char text[40];
+    if (!std::isfinite(magnitude) || magnitude >= 1e15) {
+        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+        return text;
+    }
+    std::snprintf(text, sizeof text, "%.6e", magnitude);  // d.dddddde±XX
+    long long digits = text[0] - '0';
+    for (int i = 2; i <= 7; ++i) digits = digits * 10 + (text[i] - '0');
+    const int shift = std::atoi(text + 9) - 4;  // from units of the last digit to hundredths
+    long long hundredths = digits;
+    if (shift >= 0) {
+        for (int i = 0; i < shift; ++i) hundredths *= 10;
+    } else if (shift < -8) {
+        hundredths = 0;  // below a thousandth
+    } else {
+        long long divisor = 1;
+        for (int i = 0; i < -shift; ++i) divisor *= 10;
+        hundredths = (digits + divisor / 2) / divisor;
+    }
+    const long long cents = hundredths % 100;
+    return std::string(value < 0 && hundredths != 0 ? "-" : "") + std::to_string(hundredths / 100) + "." +
+           (cents < 10 ? "0" : "") + std::to_string(cents);
 }
 
 // Coins are whole; the star bonus is kept as a float, so its text must not turn into an exponent.

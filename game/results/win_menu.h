@@ -65,7 +65,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
 
-    // "0.00": two decimals, rounded.
+    // "0.00": two decimals, halves away from zero.
     static std::string TwoDecimals(float value);
     static std::string CoinText(float coins);
 

@@ -79,6 +79,8 @@ TEST_F(ItemButtonTest, TheLastBoostLeavesTheButtonUsedUpAndTheNextTapOffersThePa
     Tap();
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(Stored(), 0) << "never below zero";
+    button->UseItem();  // straight past the level's check
+    EXPECT_EQ(Stored(), 0) << "not even when called directly";
 }
 
 TEST_F(ItemButtonTest, ATapDuringTheCoolDownSpendsNothingAndTheShadeRunsDownLinearly) {

@@ -301,6 +301,21 @@ TEST_F(WinMenuTest, StarsAtTheEdgesOfTheirLimits) {
     }
 }
 
+// The damage line's "0.00": halves go up, also where the float sits just under the half.
+TEST_F(WinMenuTest, TheDamageLineRoundsHalvesAwayFromZero) {
+    const std::pair<float, const char*> cases[] = {
+        {0.125f, "0.13"}, {0.375f, "0.38"}, {0.625f, "0.63"}, {0.7f, "0.70"},   {0.0f, "0.00"},
+        {0.005f, "0.01"}, {0.0049f, "0.00"}, {1.0f, "1.00"},  {12.345f, "12.35"}, {-0.125f, "-0.13"},
+        {0.145f, "0.15"},  // stored as 0.14499999...
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(WinMenu::TwoDecimals(value), text) << value;
+
+    Build(3);
+    Win({42, 3, 12.5f});
+    Run(2.2);  // line 3 is typed from 1.6 s for 0.5 s
+    EXPECT_EQ(Line(2), kDamageHead + "0.13/0.70");
+}
+
 TEST_F(WinMenuTest, StarSoundsCountTheStarsEarnedNotTheirNumbers) {
     Build(2);
     Win({150, 3, 25});  // too slow: stars 2 and 3 only
