@@ -1,6 +1,8 @@
 #include "game/hud/car_hp_ctrl.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "game/hud/in_game_ui.h"
 #include "game/level/game_run_ctrl.h"
@@ -34,6 +36,11 @@ void CarHpCtrl::Start() {
 }
 
 void CarHpCtrl::SetHp(float hp) {
+    if (!std::isfinite(hp)) {
+        engine::Log::Error("CarHpCtrl on '" + name() + "': health fraction " + std::to_string(hp) +
+                           " is not a number; the bar stays as it is");
+        return;
+    }
     engine::Transform* bar = hpsprite ? hpsprite->transform() : nullptr;
     if (isShow) {
         CancelInvoke("EndShow");

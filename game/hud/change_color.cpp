@@ -1,5 +1,8 @@
 #include "game/hud/change_color.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/field_visitor.h"
 #include "engine/render/mesh_field.h"
 #include "engine/render/mesh_filter.h"
@@ -31,6 +34,11 @@ void ChangeColor::EndFlash() {
 }
 
 void ChangeColor::SetHurt(float v) {
+    if (!std::isfinite(v)) {
+        engine::Log::Error("ChangeColor on '" + name() + "': damage " + std::to_string(v) +
+                           " is not a number; the body stays as it is");
+        return;
+    }
     const float d = engine::Mathf::Clamp01(v);
     hurt = d;
     if (carHitMesh.empty()) return;

@@ -95,6 +95,8 @@ void InGameUI::VisitFields(engine::FieldVisitor& v) {
     v.Field("breakButton", breakButton);
     v.Field("leftButton", leftButton);
     v.Field("rightButton", rightButton);
+    v.Field("motodir", motodir);
+    v.Field("steerdir", steerdir);
     v.Field("timeTxt", timeTxt);
     v.Field("lightButton", lightButton);
     v.Field("keyboardSound", keyboardSound);

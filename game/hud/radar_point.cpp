@@ -30,7 +30,8 @@ void RadarPoint::UpdateMapPosition(engine::Transform* mapParent, engine::Transfo
     engine::Vector3 centre = mapParent->position();
     engine::Vector2 away{marker->position().x - centre.x, marker->position().y - centre.y};
     float distance = away.Magnitude();
-    if (distance <= mapRange) {
+    // A marker on the centre has no direction to a rim (only with a map radius below 0).
+    if (distance <= mapRange || distance <= 0) {
         ShowSprite(raderPointSprite.Get(), nomralSpriteName, 0);
         savePostion = marker->localPosition();
         return;

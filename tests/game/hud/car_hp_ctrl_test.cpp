@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/hud/car_hp_ctrl.h"
 #include "game/hud/in_game_ui.h"
 #include "game/support/level_scene.h"
@@ -63,6 +66,20 @@ TEST_F(CarHpCtrlTest, AnEmptyBarKeepsTheColourItHad) {
     hp->SetHp(0);
     EXPECT_EQ(bar->color(), kYellow);
     EXPECT_TRUE(hp->isShow);
+}
+
+// A fraction from a car with no health to lose must not spread into the bar's transform.
+TEST_F(CarHpCtrlTest, ANonNumberIsReportedAndLeavesTheBarAsItWas) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    hp->SetHp(0.5f);
+    hp->SetHp(std::nanf(""));
+    hp->SetHp(std::numeric_limits<float>::infinity());
+    engine::Log::SetEchoToStderr(true);
+    EXPECT_FLOAT_EQ(Length(), 0.5f);
+    EXPECT_EQ(bar->color(), kYellow);
+    EXPECT_FLOAT_EQ(hp->shownHp, 0.5f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a number"));
 }
 
 TEST_F(CarHpCtrlTest, ASecondChangeKeepsTheBarUpForTheFullTimeAfterIt) {

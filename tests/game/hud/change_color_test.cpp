@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <vector>
 
@@ -75,6 +77,18 @@ TEST_F(ChangeColorTest, WithoutDamageMeshesTheBodyStaysAsItIs) {
     look->SetHurt(0.9f);
     EXPECT_EQ(filter->sharedMesh(), intact);
     EXPECT_FLOAT_EQ(Float("_a"), 0);
+}
+
+TEST_F(ChangeColorTest, ANonNumberDamageIsReportedAndLeavesTheBodyAsItWas) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    look->carHitMesh = damaged;
+    look->SetHurt(0.6f);
+    look->SetHurt(std::nanf(""));
+    engine::Log::SetEchoToStderr(true);
+    EXPECT_EQ(filter->sharedMesh(), damaged[1]);
+    EXPECT_FLOAT_EQ(Float("_a"), 0.6f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a number"));
 }
 
 // Eight off-on blinks a tenth of a second apart, starting 0.1 s after the call: 1.7 s in all.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/sprites/sprite_2d.h"
 #include "game/hud/mini_map.h"
 #include "support/engine_fixture.h"
@@ -95,6 +97,17 @@ TEST_F(MiniMapTest, NearCriminalsShowInsideFarOnesOnTheRim) {
     Step();
     EXPECT_EQ(rim.raderPointSprite->spriteName(), "mapplayer");
     EXPECT_EQ(rim.raderPointSprite->sortingOrder(), 0);
+}
+
+// With a map radius below 0 every marker is "outside", even one on the centre, which has no rim direction.
+TEST_F(MiniMapTest, AMarkerOnTheCentreStaysPutWhateverTheRadius) {
+    map->mapRange = -1;
+    Criminal({100, 0, 50});
+    Step();
+    engine::Vector3 at = Point(0).radarPoint->position();
+    EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.y) || std::isnan(at.z));
+    EXPECT_NEAR(at.x, 0, 1e-4f);
+    EXPECT_NEAR(at.y, 0, 1e-4f);
 }
 
 // The distance that counts is from the police marker at the frame's centre, not from "MapCenter".
