@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/render/asset_reference.h"
+#include "engine/render/material_field.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/visibility_listener.h"
 
@@ -69,28 +69,9 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::VisitFields(FieldVisitor& v) {
-    std::vector<std::string> names;
-    names.reserve(materials_.size());
-    for (const auto& m : materials_) {
-        if (!m)
-            names.emplace_back();
-        else
-            names.push_back(Materials::IsLoaded(m.get()) ? m->name() : LiveAssets<Material>::Keep(m));
-    }
-    const std::vector<std::string> before = names;
-    v.Field("materials", names);
-    if (names != before) {
-        std::vector<std::shared_ptr<Material>> loaded;
-        for (const std::string& name : names) {
-            if (name.empty())
-                loaded.push_back(nullptr);
-            else if (LiveAssets<Material>::IsLiveReference(name))
-                loaded.push_back(LiveAssets<Material>::Find(name));
-            else
-                loaded.push_back(Materials::Load(name));  // a missing one is logged and left empty
-        }
-        SetSharedMaterials(std::move(loaded));
-    }
+    std::vector<std::shared_ptr<Material>> materials = materials_;
+    // Through the setter: newly named materials are shared again, not this renderer's copies.
+    if (VisitMaterialListField(v, "materials", materials)) SetSharedMaterials(std::move(materials));
     v.Field("sortingOrder", sortingOrder_);
 }
 

@@ -1,10 +1,11 @@
 #include "game/props/road_loop_control.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/render/material_field.h"
 #include "engine/runtime/engine_loop.h"
-#include "game/props/material_field.h"
 
 ENGINE_REGISTER_COMPONENT(RoadLoopControl, "RoadLoopControl", engine::Component,
                           ENGINE_METHOD(RoadLoopControl, SetScaleLoopRoadMaterial))
@@ -50,30 +51,32 @@ std::shared_ptr<engine::Material> RoadLoopControl::GetTargetScaleMaterial(
         scaleValue = fixed;
     }
     auto& cache = allScaleMaterialList;
-    if (cache.empty()) {
-        for (const auto& seed : oldList)
-            if (seed) cache.push_back(seed);
-        if (cache.size() != oldList.size())
-            engine::Log::Error("RoadLoopControl: empty entries in the road seed materials were left out");
-    }
-    if (cache.empty()) {
+    // Seeds keep their places, a missing one included: entry i is authored for length i + 1.
+    const auto present = [](const std::shared_ptr<engine::Material>& m) { return m != nullptr; };
+    if (cache.empty() && std::any_of(oldList.begin(), oldList.end(), present)) cache = oldList;
+    if (std::none_of(cache.begin(), cache.end(), present)) {
         engine::Log::Error("RoadLoopControl: no road seed materials to tile");
         return nullptr;
     }
+    const std::shared_ptr<engine::Material> first = *std::find_if(cache.begin(), cache.end(), present);
     while (cache.size() < static_cast<std::size_t>(scaleValue) + 1) {
         const std::size_t index = cache.size();
-        std::shared_ptr<engine::Material> copy = cache.back()->Clone();
+        std::shared_ptr<engine::Material> copy = (*std::find_if(cache.rbegin(), cache.rend(), present))->Clone();
         engine::Vector2 tiling = copy->mainTextureScale();
         tiling.y = static_cast<float>(index + 1);
         copy->SetMainTextureScale(tiling);
-        copy->SetName(cache.front()->name() + " x" + std::to_string(index + 1));
+        copy->SetName(first->name() + " x" + std::to_string(index + 1));
         cache.push_back(std::move(copy));
     }
-    return cache[static_cast<std::size_t>(scaleValue) - 1];
+    const std::shared_ptr<engine::Material>& material = cache[static_cast<std::size_t>(scaleValue) - 1];
+    if (!material)
+        engine::Log::Error("RoadLoopControl: the road seed material for length " + std::to_string(scaleValue) +
+                           " is missing");
+    return material;
 }
 
 void RoadLoopControl::VisitFields(engine::FieldVisitor& v) {
-    VisitMaterialField(v, "normalScaleMaterial", normalScaleMaterial);
-    VisitMaterialListField(v, "scaleMaterialList", scaleMaterialList);
+    engine::VisitMaterialField(v, "normalScaleMaterial", normalScaleMaterial);
+    engine::VisitMaterialListField(v, "scaleMaterialList", scaleMaterialList);
     v.Field("rendererList", rendererList);
 }

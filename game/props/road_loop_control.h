@@ -27,7 +27,8 @@ public:
     // counted by their size, never below 1.
     static int LoopCountOf(float xScale);
     void SetScaleLoopRoadMaterial();
-    // Null, with a logged error, when neither the cache nor 'oldList' has a material.
+    // Null, with a logged error, when neither the cache nor 'oldList' has a material, or when the
+    // seed list left out the one for this length.
     static std::shared_ptr<engine::Material> GetTargetScaleMaterial(
         int scaleValue, const std::vector<std::shared_ptr<engine::Material>>& oldList);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/props/material_field.h"
+#include "engine/render/material_field.h"
 
 ENGINE_REGISTER_COMPONENT(TankBeltControl, "TankBeltControl", engine::Component,
                           ENGINE_METHOD(TankBeltControl, Init))
@@ -32,7 +32,7 @@ void TankBeltControl::Update() {
 
 void TankBeltControl::VisitFields(engine::FieldVisitor& v) {
     v.Field("body", body);
-    VisitMaterialField(v, "beltMaterial", beltMaterial);
+    engine::VisitMaterialField(v, "beltMaterial", beltMaterial);
     v.Field("speedScale", speedScale);
     v.Field("offset", offset);
     v.Field("angle", angle);

@@ -99,6 +99,25 @@ TEST_F(RoadLoopControlTest, BadLengthsAndMissingSeedsAreReportedNotIndexed) {
     EXPECT_EQ(bare->sharedMaterial(), own);
 }
 
+TEST_F(RoadLoopControlTest, AGapInTheSeedsIsReportedAndTheLaterSeedsKeepTheirLengths) {
+    auto three = Material::Create("Diffuse");
+    three->SetMainTextureScale({2, 3});
+    LogCapture log;
+    Log::SetEchoToStderr(false);
+    MeshRenderer* two = Piece(2, {seed, nullptr, three});
+    auto own = two->sharedMaterial();
+    MeshRenderer* threeLong = Piece(3, {});
+    MeshRenderer* fourLong = Piece(4, {});
+    Step(1);
+    Log::SetEchoToStderr(true);
+    EXPECT_EQ(two->sharedMaterial(), own) << "not the neighbouring length's material";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "length 2"));
+    EXPECT_EQ(threeLong->sharedMaterial(), three);
+    ASSERT_NE(fourLong->sharedMaterial(), nullptr);
+    EXPECT_FLOAT_EQ(fourLong->sharedMaterial()->mainTextureScale().y, 4);
+    EXPECT_FLOAT_EQ(fourLong->sharedMaterial()->mainTextureScale().x, 2) << "copied from the last seed";
+}
+
 TEST_F(RoadLoopControlTest, TheFirstPiecesSeedsServeEveryLaterPieceUntilTheSessionEnds) {
     auto authoredTwo = Material::Create();
     authoredTwo->SetMainTextureScale({1, 2});
