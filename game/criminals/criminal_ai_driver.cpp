@@ -14,6 +14,7 @@
 #include "engine/spline/spline_control_point.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/cars/line_mathf.h"
+#include "game/cars/set_center_of_mass.h"
 #include "game/level/game_run_ctrl.h"
 #include "game/traffic/traffic_cube.h"
 
@@ -82,12 +83,8 @@ void CriminalAIDriver::StopWheelParticleClear() {
 }
 
 void CriminalAIDriver::ResetMassCenter() {
-    engine::VehicleController* v = vehicle();
-    engine::Rigidbody* body = v ? v->rigid() : nullptr;
-    engine::Transform* marker = v ? v->centerOfMassMarker.Get() : nullptr;
-    if (!body || !marker) return;
-    Vector3 local = engine::Quaternion::Inverse(transform()->rotation()) * (marker->position() - transform()->position());
-    if (local != body->centerOfMass()) body->SetCenterOfMass(local);
+    if (engine::VehicleController* v = vehicle())
+        SetCenterOfMass::CheckRigidodyCenterOfMass(v->rigid(), v->centerOfMassMarker.Get());
 }
 
 void CriminalAIDriver::Resetting() { reversing = Speed < kStillSpeed; }
@@ -288,7 +285,9 @@ void CriminalAIDriver::VisitFields(engine::FieldVisitor& v) {
     v.Field("tightRayDistance", tightRayDistance);
     v.Field("longRayDistance", longRayDistance);
     v.Field("sideRayDistance", sideRayDistance);
+    v.Field("newInputSteer", newInputSteer);
     v.Field("GUIenabled", GUIenabled);
+    v.Field("raycasting", raycasting);
     v.Field("raycastLayers", raycastLayers);
     v.Field("Wheel_FL", Wheel_FL);
     v.Field("Wheel_FR", Wheel_FR);
@@ -296,14 +295,26 @@ void CriminalAIDriver::VisitFields(engine::FieldVisitor& v) {
     v.Field("Wheel_RR", Wheel_RR);
     v.Field("COM", COM);
     v.Field("driftStiffness", driftStiffness);
+    v.Field("reversing", reversing);
     v.Field("setDefaultStiffness", setDefaultStiffness);
+    v.Field("longRayBraking", longRayBraking);
     v.Field("brakeZone", brakeZone);
     v.Field("brakeRaycast", brakeRaycast);
     v.Field("road", road);
+    v.Field("pre_waypoints", pre_waypoints);
+    v.Field("waypoints", waypoints);
     v.Field("currentWaypoint", currentWaypoint);
     v.Field("caculateDesiredVelocity", caculateDesiredVelocity);
     v.Field("caculateTargetPointAngle", caculateTargetPointAngle);
+    v.Field("desiredLocalVelocity", desiredLocalVelocity);
     v.Field("nextWaypointPassRadius", nextWaypointPassRadius);
     v.Field("navigator", navigator);
+    v.Field("Speed", Speed);
+    v.Field("StiffnessRear", StiffnessRear);
+    v.Field("StiffnessFront", StiffnessFront);
+    v.Record("RearLeftFriction", RearLeftFriction);
+    v.Record("RearRightFriction", RearRightFriction);
+    v.Record("FrontLeftFriction", FrontLeftFriction);
+    v.Record("FrontRightFriction", FrontRightFriction);
     v.Field("forceSetNavigatorVelocity", forceSetNavigatorVelocity);
 }

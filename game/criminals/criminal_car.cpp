@@ -192,8 +192,6 @@ void CriminalCar::DropCenterOfMassToOrigin() {
 }
 
 void CriminalCar::InOil() {
-    // A wreck has no driver to lose and keeps its low centre of mass.
-    if (isdead) return;
     GameRunCtrl* level = GameRunCtrl::GetSingle();
     if (level && level->mainCamera && level->policeCar &&
         Vector3::Distance(level->policeCar->transform()->position(), transform()->position()) < kOilCameraRange)
@@ -204,7 +202,8 @@ void CriminalCar::InOil() {
         d->SetInputSteer(engine::Random::Range(0, 10) > 5 ? 1.0f : -1.0f);
         d->SetInputTorque(0);
     }
-    DropCenterOfMassToOrigin();
+    // A wreck slides like any car but keeps its low centre of mass, so it stays on its wheels.
+    if (!isdead) DropCenterOfMassToOrigin();
     if (engine::Rigidbody* rigid = body())
         rigid->SetVelocity(transform()->forward() * (rigid->velocity().Magnitude() + kOilPush));
     Invoke("InOilOver", kSkidSeconds);

@@ -11,6 +11,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/gui.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/resources.h"
 #include "engine/vehicle/vehicle_builder.h"
 #include "game/criminals/criminal_world.h"
 #include "game/traffic/traffic_world.h"
@@ -306,6 +307,39 @@ TEST_F(CriminalAIDriverTest, RefrashRoadKeepsTheWaypointIndexAndTheOldWaypoints)
     ASSERT_EQ(driver->waypoints.size(), 3u);
     ASSERT_EQ(driver->pre_waypoints.size(), 2u);
     EXPECT_EQ(driver->pre_waypoints[1].Get(), first->ControlPoint(1)->transform());
+}
+
+TEST_F(CriminalAIDriverTest, ACopyDrivesTheSameRoadFromTheSamePoint) {
+    engine::Spline* first = traffic_testing::MakeRoad("First", {{0, 0, 10}, {0, 0, 60}});
+    engine::Spline* second = traffic_testing::MakeRoad("Second", {{0, 0, 80}, {0, 0, 90}, {0, 0, 100}});
+    driver->RefrashRoad(first);
+    driver->RefrashRoad(second);
+    driver->currentWaypoint = 2;
+    driver->reversing = true;
+    engine::GameObject* copy = engine::Instantiate(driver->gameObject());
+    ASSERT_NE(copy, nullptr);
+    auto* twin = copy->GetComponent<CriminalAIDriver>();
+    EXPECT_EQ(twin->road.Get(), second);
+    EXPECT_EQ(twin->waypoints, driver->waypoints);
+    EXPECT_EQ(twin->pre_waypoints, driver->pre_waypoints);
+    EXPECT_EQ(twin->currentWaypoint, 2);
+    EXPECT_TRUE(twin->reversing);
+}
+
+TEST_F(CriminalAIDriverTest, ResetMassCenterPutsTheCentreBackOnTheControllersMarker) {
+    engine::GameObject* go = criminal_testing::MakeDriverBody("Turned", {5, 0, 5}, engine::Quaternion::Euler(0, 90, 0));
+    go->transform()->SetLocalScale({2, 2, 2});
+    auto* marker = engine::GameObject::Create("COM");
+    marker->transform()->SetParent(go->transform(), false);
+    marker->transform()->SetLocalPosition({0, -0.5f, 0.3f});
+    go->SetActive(true);
+    auto* turned = go->GetComponent<CriminalAIDriver>();
+    auto* turnedBody = go->GetComponent<engine::Rigidbody>();
+    turned->vehicle()->SetAutomaticCenterOfMass(false);
+    turnedBody->SetCenterOfMass({1, 1, 1});
+    turned->ResetMassCenter();
+    // Along the body's axes and unscaled: the marker's offset as it stands in the world.
+    testing_support::ExpectNear(turnedBody->centerOfMass(), Vector3(0, -1, 0.6f), 1e-4f);
 }
 
 TEST_F(CriminalAIDriverTest, AWaypointIndexBeyondTheRoadStartsItOver) {

@@ -309,6 +309,23 @@ TEST_F(CriminalCarTest, OilNearThePoliceCutsTheCameraToTheSkid) {
     }
 }
 
+TEST_F(CriminalCarTest, AWreckSlidesInTheOilOnItsLowCentre) {
+    Kill(criminal);
+    auto* body = criminal->GetComponent<engine::Rigidbody>();
+    auto* controller = criminal->GetComponent<engine::VehicleController>();
+    body->SetVelocity(criminal->transform()->forward() * 4);
+    auto* trigger = engine::GameObject::Create("Oil")->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    criminal->OnTriggerEnter(trigger);
+
+    EXPECT_NEAR(body->velocity().Magnitude(), 14, 1e-3f);
+    testing_support::ExpectNear(body->centerOfMass(), criminal_testing::kDownCom, 1e-4f);
+    StepSeconds(5.2);  // the skid is over: the wreck's centre stays low and the driver stays off
+    testing_support::ExpectNear(body->centerOfMass(), criminal_testing::kDownCom, 1e-4f);
+    EXPECT_FALSE(controller->automaticCenterOfMass());
+    EXPECT_FALSE(criminal->GetComponent<CriminalAIDriver>()->enabled());
+}
+
 TEST_F(CriminalCarTest, OtherTriggersAreNoOil) {
     auto* puddle = engine::GameObject::Create("Oil puddle")->AddComponent<engine::BoxCollider>();
     criminal->OnTriggerEnter(puddle);
