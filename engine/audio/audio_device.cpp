@@ -35,7 +35,8 @@ struct Voice {
     int channel = -1;
     // Playing from a start time plays this tail of the clip's buffer first.
     Mix_Chunk tail{};
-    bool inTail = false;
+    bool inTail = false;  // the channel goes on with the whole clip, looped, when this pass ends
+    Uint32 clipStartTicks = 0;  // when the clip's start played (or would have) on the device
 };
 
 struct AudioState {
@@ -97,6 +98,7 @@ void StartOnDevice(int id, Voice& v, const Clip& clip) {
         return;
     }
     v.channel = channel;
+    v.clipStartTicks = SDL_GetTicks() - static_cast<Uint32>(v.position * 1000);
     s.channelOwner[static_cast<std::size_t>(channel)] = id;
     Mix_Volume(channel, ToMixVolume(v.volume));
 }
@@ -267,6 +269,28 @@ void SetVolume(int voice, float volume) {
     if (!State().silent && OwnsChannel(voice, it->second)) Mix_Volume(it->second.channel, ToMixVolume(volume));
 }
 
+void SetLoop(int voice, bool loop) {
+    AudioState& s = State();
+    auto it = s.voices.find(voice);
+    if (it == s.voices.end() || it->second.loop == loop) return;
+    Voice& v = it->second;
+    v.loop = loop;
+    // Silent voices and voices still waiting read the flag themselves.
+    if (s.silent || !v.started || !OwnsChannel(voice, v)) return;
+    const Clip* clip = FindClip(v.clip);
+    if (!clip) return;
+    if (loop) {
+        v.inTail = true;
+        return;
+    }
+    // The mixer cannot stop a loop at its end, so the channel expires when this pass would end.
+    v.inTail = false;
+    if (clip->length <= 0) return;
+    float played = static_cast<float>(SDL_GetTicks() - v.clipStartTicks) / 1000.0f;
+    float left = clip->length - std::fmod(played, clip->length);
+    Mix_ExpireChannel(v.channel, std::max(1, static_cast<int>(left * 1000)));
+}
+
 void SetPitch(int voice, float pitch) {
     auto& voices = State().voices;
     if (auto it = voices.find(voice); it != voices.end()) it->second.pitch = pitch;
@@ -308,6 +332,7 @@ void Update(float realDeltaTime) {
         } else if (v.inTail && OwnsChannel(id, v) && !Mix_Playing(v.channel)) {
             v.inTail = false;
             if (const Clip* clip = FindClip(v.clip)) Mix_PlayChannel(v.channel, clip->chunk, -1);
+            v.clipStartTicks = SDL_GetTicks();
         }
         if (!Sounding(id, v)) {
             if (s.musicVoice == id) s.musicVoice = 0;

@@ -22,6 +22,8 @@ int Play(int clip, float volume, float delay, float startTime, bool loop);
 void Stop(int voice);
 bool IsPlaying(int voice);  // also true while waiting out its delay
 void SetVolume(int voice, float volume);
+// A voice looped while it plays goes on at the end of its pass; one unlooped ends there.
+void SetLoop(int voice, bool loop);
 void SetPitch(int voice, float pitch);  // kept; SDL2_mixer plays at the clip's own rate
 float GetPitch(int voice);
 

@@ -37,12 +37,19 @@ bool AudioSource::Play(float delay, float startTime) {
     int loaded = audio::LoadClip(clip);
     if (loaded < 0) return false;  // the device has said why
     voice_ = audio::Play(loaded, mute_ ? 0.0f : volume_, delay, startTime, loop);
+    voiceLoops_ = loop;
     if (voice_ <= 0) {
         voice_ = -1;
         return false;
     }
     audio::SetPitch(voice_, pitch_);
     return true;
+}
+
+void AudioSource::Update() {
+    if (voice_ <= 0 || loop == voiceLoops_) return;
+    audio::SetLoop(voice_, loop);
+    voiceLoops_ = loop;
 }
 
 void AudioSource::Stop() {

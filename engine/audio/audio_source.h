@@ -12,7 +12,7 @@ class AudioSource : public Component {
 public:
     std::string clip;  // file name under assets/sounds, without extension
     float spatialBlend = 0;  // 0: heard the same everywhere, 1: fully positioned
-    bool loop = false;
+    bool loop = false;  // may change while the clip plays: it takes effect at the end of the pass
 
     float volume() const { return volume_; }
     void SetVolume(float volume);
@@ -28,6 +28,7 @@ public:
     // Also true while the delay before the start runs.
     bool isPlaying() const;
 
+    void Update() override;
     void OnDisable() override { Stop(); }
     void OnDestroy() override { Stop(); }
     void VisitFields(FieldVisitor& v) override;
@@ -39,6 +40,7 @@ private:
     float pitch_ = 1;
     bool mute_ = false;
     int voice_ = -1;
+    bool voiceLoops_ = false;  // what the voice was last told
 };
 
 }  // namespace engine

@@ -52,6 +52,21 @@ TEST_F(AudioToolkitTest, TwoDimensionalSoundPlaysUnderTheControllerAndGoesWhenIt
     EXPECT_EQ(SoundCount(), 0u);
 }
 
+// A sound started once and then told to loop (as the siren is, by the code that started it) goes
+// on past its end; told to stop looping, it ends with its pass.
+TEST_F(AudioToolkitTest, LoopingChangedWhileASoundPlaysTakesEffect) {
+    AudioObject* sound = AudioController::Play("whoosh", 1);
+    ASSERT_NE(sound, nullptr);
+    Handle<AudioObject> alive(sound);
+    sound->primaryAudioSource()->loop = true;
+    StepSeconds(1.3);
+    ASSERT_TRUE(alive) << "a looped sound outlives its clip";
+    EXPECT_TRUE(AudioController::IsPlaying("whoosh"));
+    sound->primaryAudioSource()->loop = false;
+    StepSeconds(0.6);
+    EXPECT_FALSE(alive) << "unlooped, it ends with its pass and removes itself";
+}
+
 TEST_F(AudioToolkitTest, DelayAndStartTimeShiftWhenTheSoundEnds) {
     AudioObject* late = AudioController::Play("whoosh", 1, 0.5f, 0);
     AudioObject* tail = AudioController::Play("whoosh", 1, 0, 0.4f);
