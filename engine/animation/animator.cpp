@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator_move_listener.h"
 #include "engine/core/guarded.h"
@@ -126,40 +127,33 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
-void Animator::SetInteger(const std::string& parameter, int value) {
+const Animator::ParameterValue* Animator::FindParameter(const std::string& parameter, bool trigger) const {
     auto it = values_.find(parameter);
-    if (it == values_.end() || it->second.isTrigger) {
-        Log::Error("Animator on \"" + name() + "\": no integer parameter \"" + parameter + "\"");
-        return;
-    }
-    it->second.value = value;
+    if (it != values_.end() && it->second.isTrigger == trigger) return &it->second;
+    Log::Error("Animator on \"" + name() + "\": no " + (trigger ? "trigger" : "integer parameter") + " \"" +
+               parameter + "\"");
+    return nullptr;
+}
+
+Animator::ParameterValue* Animator::FindParameter(const std::string& parameter, bool trigger) {
+    return const_cast<ParameterValue*>(std::as_const(*this).FindParameter(parameter, trigger));
+}
+
+void Animator::SetInteger(const std::string& parameter, int value) {
+    if (ParameterValue* p = FindParameter(parameter, false)) p->value = value;
 }
 
 int Animator::GetInteger(const std::string& parameter) const {
-    auto it = values_.find(parameter);
-    if (it == values_.end() || it->second.isTrigger) {
-        Log::Error("Animator on \"" + name() + "\": no integer parameter \"" + parameter + "\"");
-        return 0;
-    }
-    return it->second.value;
+    const ParameterValue* p = FindParameter(parameter, false);
+    return p ? p->value : 0;
 }
 
 void Animator::SetTrigger(const std::string& parameter) {
-    auto it = values_.find(parameter);
-    if (it == values_.end() || !it->second.isTrigger) {
-        Log::Error("Animator on \"" + name() + "\": no trigger \"" + parameter + "\"");
-        return;
-    }
-    it->second.value = 1;
+    if (ParameterValue* p = FindParameter(parameter, true)) p->value = 1;
 }
 
 void Animator::ResetTrigger(const std::string& parameter) {
-    auto it = values_.find(parameter);
-    if (it == values_.end() || !it->second.isTrigger) {
-        Log::Error("Animator on \"" + name() + "\": no trigger \"" + parameter + "\"");
-        return;
-    }
-    it->second.value = 0;
+    if (ParameterValue* p = FindParameter(parameter, true)) p->value = 0;
 }
 
 bool Animator::GetTrigger(const std::string& parameter) const {
@@ -167,11 +161,11 @@ bool Animator::GetTrigger(const std::string& parameter) const {
     return it != values_.end() && it->second.isTrigger && it->second.value != 0;
 }
 
-bool Animator::Holds(const AnimatorTransition& t, bool reachedEnd) {
+bool Animator::Holds(const AnimatorTransition& t, bool reachedEnd) const {
     if (t.condition == "End") return reachedEnd;
     auto it = values_.find(t.parameter);
     if (it == values_.end()) return false;
-    ParameterValue& p = it->second;
+    const ParameterValue& p = it->second;
     if (t.condition == "Trigger") return p.isTrigger && p.value != 0;
     if (p.isTrigger) return false;
     if (t.condition == "Equals") return p.value == t.value;

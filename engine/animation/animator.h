@@ -50,7 +50,10 @@ private:
         bool isTrigger = false;
         int value = 0;
     };
-    bool Holds(const AnimatorTransition& transition, bool reachedEnd);
+    // The integer parameter or trigger of that name, or null with a logged error.
+    const ParameterValue* FindParameter(const std::string& parameter, bool trigger) const;
+    ParameterValue* FindParameter(const std::string& parameter, bool trigger);
+    bool Holds(const AnimatorTransition& transition, bool reachedEnd) const;
     void Enter(int stateIndex);
     int FindState(const std::string& stateName) const;
 

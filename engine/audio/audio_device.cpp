@@ -62,6 +62,12 @@ const Clip* FindClip(int clip) {
     return &clips[static_cast<std::size_t>(clip)];
 }
 
+Voice* FindVoice(int id) {
+    auto& voices = State().voices;
+    auto it = voices.find(id);
+    return it != voices.end() ? &it->second : nullptr;
+}
+
 bool OwnsChannel(int id, const Voice& v) {
     return v.channel >= 0 && v.channel < kChannels && State().channelOwner[static_cast<std::size_t>(v.channel)] == id;
 }
@@ -248,32 +254,30 @@ int Play(int clip, float volume, float delay, float startTime, bool loop) {
 
 void Stop(int voice) {
     AudioState& s = State();
-    auto it = s.voices.find(voice);
-    if (it == s.voices.end()) return;
-    HaltIfOwned(voice, it->second);
+    const Voice* v = FindVoice(voice);
+    if (!v) return;
+    HaltIfOwned(voice, *v);
     if (s.musicVoice == voice) s.musicVoice = 0;
-    s.voices.erase(it);
+    s.voices.erase(voice);
 }
 
 bool IsPlaying(int voice) {
-    auto& voices = State().voices;
-    auto it = voices.find(voice);
-    return it != voices.end() && Sounding(voice, it->second);
+    const Voice* v = FindVoice(voice);
+    return v && Sounding(voice, *v);
 }
 
 void SetVolume(int voice, float volume) {
-    auto& voices = State().voices;
-    auto it = voices.find(voice);
-    if (it == voices.end()) return;
-    it->second.volume = std::clamp(volume, 0.0f, 1.0f);
-    if (!State().silent && OwnsChannel(voice, it->second)) Mix_Volume(it->second.channel, ToMixVolume(volume));
+    Voice* v = FindVoice(voice);
+    if (!v) return;
+    v->volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!State().silent && OwnsChannel(voice, *v)) Mix_Volume(v->channel, ToMixVolume(volume));
 }
 
 void SetLoop(int voice, bool loop) {
     AudioState& s = State();
-    auto it = s.voices.find(voice);
-    if (it == s.voices.end() || it->second.loop == loop) return;
-    Voice& v = it->second;
+    Voice* found = FindVoice(voice);
+    if (!found || found->loop == loop) return;
+    Voice& v = *found;
     v.loop = loop;
     // Silent voices and voices still waiting read the flag themselves.
     if (s.silent || !v.started || !OwnsChannel(voice, v)) return;
@@ -292,14 +296,12 @@ void SetLoop(int voice, bool loop) {
 }
 
 void SetPitch(int voice, float pitch) {
-    auto& voices = State().voices;
-    if (auto it = voices.find(voice); it != voices.end()) it->second.pitch = pitch;
+    if (Voice* v = FindVoice(voice)) v->pitch = pitch;
 }
 
 float GetPitch(int voice) {
-    auto& voices = State().voices;
-    auto it = voices.find(voice);
-    return it != voices.end() ? it->second.pitch : 1.0f;
+    const Voice* v = FindVoice(voice);
+    return v ? v->pitch : 1.0f;
 }
 
 void PlayMusic(int clip, float volume, bool loop) {
