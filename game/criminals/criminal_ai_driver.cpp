@@ -212,15 +212,15 @@ void CriminalAIDriver::CastRays() {
         raycasting = true;
         sum += Advice(d, ray.length, ray.full);
     }
-    newInputSteer = raycasting ? sum : 0.0f;
+    newInputSteer = sum;
     if (!raycasting) reversing = false;
 }
 
-std::vector<engine::WheelFrictionCurve*> CriminalAIDriver::RearFrictions() {
+std::array<engine::WheelFrictionCurve*, 2> CriminalAIDriver::RearFrictions() {
     return {&RearLeftFriction, &RearRightFriction};
 }
 
-std::vector<engine::WheelFrictionCurve*> CriminalAIDriver::FrontFrictions() {
+std::array<engine::WheelFrictionCurve*, 2> CriminalAIDriver::FrontFrictions() {
     return {&FrontLeftFriction, &FrontRightFriction};
 }
 

@@ -7,6 +7,7 @@
 // Without waypoints it only casts its rays and manages its tyres; without a navigation agent it
 // steers by the waypoint angle alone and drives at half throttle.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -107,8 +108,8 @@ private:
     float CastRay(float degrees, float length) const;
     void RecoverStiffness(float dt);
     void ApplyFrictions();
-    std::vector<engine::WheelFrictionCurve*> RearFrictions();
-    std::vector<engine::WheelFrictionCurve*> FrontFrictions();
+    std::array<engine::WheelFrictionCurve*, 2> RearFrictions();
+    std::array<engine::WheelFrictionCurve*, 2> FrontFrictions();
 
     engine::Handle<engine::VehicleController> _vehicle;
     float _inputSteer = 0;

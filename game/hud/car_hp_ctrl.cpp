@@ -41,17 +41,13 @@ void CarHpCtrl::SetHp(float hp) {
                            " is not a number; the bar stays as it is");
         return;
     }
-    engine::Transform* bar = hpsprite ? hpsprite->transform() : nullptr;
-    if (isShow) {
-        CancelInvoke("EndShow");
-    } else {
-        if (bar) bar->SetLocalScale({1, 1, 1});
-        isShow = true;
-    }
+    CancelInvoke("EndShow");
+    isShow = true;
     Invoke("EndShow", showTime);
     shownHp = hp;
+    if (!hpsprite) return;
+    engine::Transform* bar = hpsprite->transform();
     const float length = std::max(hp, 0.0f);
-    if (!bar) return;
     bar->SetLocalScale({length, 1, 1});
     engine::Color color;
     if (ColorFor(length, &color)) hpsprite->SetColor(color);

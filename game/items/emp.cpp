@@ -33,26 +33,23 @@ void EMP::Start() {
     if (uitarget2)
         engine::Tweens::LocalRotate(uitarget2.Get(), {0, 0, 0}, lockTime).SetEase(engine::Ease::Linear).SetLink(this);
     if (uitarget) engine::Tweens::Scale(uitarget.Get(), reticleEnd, lockTime).SetEase(engine::Ease::Linear).SetLink(this);
+    TweenOwn(&EMP::playtime, targetTime);
+    // The strike is tied to the pitch reaching its end, so it lands exactly at lockTime.
+    TweenOwn(&EMP::pitch, targetpitch).OnComplete([self = engine::Handle<EMP>(this)] {
+        if (self) self->HitCar();
+    });
+    Invoke("PlaySound", playtime);
+}
+
+engine::Tween EMP::TweenOwn(float EMP::*field, float endValue) {
     engine::Handle<EMP> self(this);
-    engine::Tweens::To([self] { return self ? self->playtime : 0.0f; },
-                       [self](float v) {
-                           if (self) self->playtime = v;
-                       },
-                       targetTime, lockTime)
+    return engine::Tweens::To([self, field] { return self ? (*self).*field : 0.0f; },
+                              [self, field](float v) {
+                                  if (self) (*self).*field = v;
+                              },
+                              endValue, lockTime)
         .SetEase(engine::Ease::Linear)
         .SetTarget(static_cast<const engine::Object*>(this));
-    // The strike is tied to the pitch reaching its end, so it lands exactly at lockTime.
-    engine::Tweens::To([self] { return self ? self->pitch : 0.0f; },
-                       [self](float v) {
-                           if (self) self->pitch = v;
-                       },
-                       targetpitch, lockTime)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(static_cast<const engine::Object*>(this))
-        .OnComplete([self] {
-            if (self) self->HitCar();
-        });
-    Invoke("PlaySound", playtime);
 }
 
 void EMP::PlaySound() {

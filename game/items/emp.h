@@ -5,10 +5,7 @@
 
 #include "engine/core/core.h"
 #include "engine/physics/physics_listener.h"
-
-namespace engine {
-class Renderer;
-}
+#include "engine/tween/tween_handle.h"
 
 class EMP : public engine::Component, public engine::PhysicsListener {
     ENGINE_COMPONENT(EMP)
@@ -39,5 +36,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
+    // A linear tween of one of its own numbers over lockTime.
+    engine::Tween TweenOwn(float EMP::*field, float endValue);
     void ShowReticles(bool show);
 };

@@ -34,8 +34,7 @@ void ItemButton::SetCurrentCount_Prefs(int value) { ShopItemButton::SetItemCount
 void ItemButton::UseItem() {
     // A call that skipped the level's check must not store a negative count.
     if (!isUnlimitCount_Prefs() && currentCount_Prefs() > 0) SetCurrentCount_Prefs(currentCount_Prefs() - 1);
-    StopMaskTween();
-    SetMaskHeight(maskDimensionVector.y);
+    HoldMask(maskDimensionVector.y);
     CancelInvoke("CDOver");
     Invoke("CDOver", cdTime);
     isInCDWait = true;
@@ -57,15 +56,13 @@ void ItemButton::SetNumber(int number) {
     WatchAdButtonWithTwoStates::ToggleActive(unlimitFlag.Get(), unlimited);
     // An unlimited item is never used up, whatever count the store still holds.
     if (number <= 0 && !unlimited) {
-        StopMaskTween();
-        SetMaskHeight(maskDimensionVector.y);
+        HoldMask(maskDimensionVector.y);
         preShowNumber = number;
         return;
     }
     if (number > preShowNumber) {  // items were added: the cool-down ends
         isInCDWait = false;
-        StopMaskTween();
-        SetMaskHeight(0);
+        HoldMask(0);
     }
     preShowNumber = number;
 }
@@ -74,9 +71,10 @@ void ItemButton::SetMaskHeight(float height) {
     if (mask) mask->SetDimensions({maskDimensionVector.x, height});
 }
 
-void ItemButton::StopMaskTween() {
+void ItemButton::HoldMask(float height) {
     maskTween_.Kill();
     maskTween_ = {};
+    SetMaskHeight(height);
 }
 
 void ItemButton::VisitFields(engine::FieldVisitor& v) {

@@ -40,7 +40,8 @@ public:
 
 private:
     void SetMaskHeight(float height);
-    void StopMaskTween();
+    // Stops the shade's tween and sets its height.
+    void HoldMask(float height);
 
     engine::Tween maskTween_;
     bool numberShown_ = false;
