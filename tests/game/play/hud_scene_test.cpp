@@ -28,6 +28,7 @@
 #include "game/level/game_run_ctrl.h"
 #include "game/results/lose_info.h"
 #include "game/support/chase_driver.h"
+#include "game/support/hud_input.h"
 #include "menus/leave_game_loading.h"
 #include "menus/shop_item_button.h"
 #include "support/engine_fixture.h"
@@ -82,23 +83,16 @@ protected:
     }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
 
-    Vector2 ScreenPoint(const Transform* t, Vector3 offset = {}) const {
-        Vector3 p = hud()->uicamera->WorldToScreenPoint(t->position() + offset);
-        return {p.x, p.y};
-    }
+    static Vector2 ScreenPoint(const Transform* t, Vector3 offset = {}) { return game_testing::HudScreenPoint(t, offset); }
 
     void Pointer(engine::InputEvent::Kind kind, Vector2 at = {}) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.frame = engine::Time::frameCount() + 1;
+        engine::InputEvent e = game_testing::TimelineEvent(kind, engine::Time::frameCount() + 1);
         e.position = at;
         engine::EngineLoop::timeline()->Add(e);
         Step(1, kFrame);
     }
     void Key(engine::KeyCode key, bool down) {
-        engine::InputEvent e;
-        e.kind = engine::InputEvent::Kind::Key;
-        e.frame = engine::Time::frameCount() + 1;
+        engine::InputEvent e = game_testing::TimelineEvent(engine::InputEvent::Kind::Key, engine::Time::frameCount() + 1);
         e.key = key;
         e.down = down;
         engine::EngineLoop::timeline()->Add(e);

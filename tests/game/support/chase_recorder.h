@@ -5,11 +5,11 @@
 // Header-only: the test program compiles only *_test.cpp files under this folder.
 
 #include "engine/input/input_timeline.h"
-#include "engine/render/camera.h"
 #include "engine/runtime/engine_loop.h"
 #include "game/hud/in_game_ui.h"
 #include "game/items/item_button.h"
 #include "game/support/chase_driver.h"
+#include "game/support/hud_input.h"
 
 namespace game_testing {
 
@@ -28,7 +28,7 @@ public:
 
         GameRunCtrl* run = GameRunCtrl::GetSingle();
         if (pointerDown_) {
-            timeline->Add(Event(engine::InputEvent::Kind::PointerUp, next));
+            timeline->Add(TimelineEvent(engine::InputEvent::Kind::PointerUp, next));
             pointerDown_ = false;
         } else if (run) {
             // One click at a time, on a button that can be used, as a player would tap it.
@@ -36,8 +36,8 @@ public:
                 {c.emp, run->empButton.Get()}, {c.oil, run->oliButton.Get()}, {c.boost, run->boostButton.Get()}};
             for (const auto& [want, button] : wanted) {
                 if (!want || !button || !button->isCanUse()) continue;
-                engine::InputEvent down = Event(engine::InputEvent::Kind::PointerDown, next);
-                down.position = ScreenPoint(button);
+                engine::InputEvent down = TimelineEvent(engine::InputEvent::Kind::PointerDown, next);
+                down.position = HudScreenPoint(button->transform());
                 timeline->Add(down);
                 pointerDown_ = true;
                 break;
@@ -47,26 +47,13 @@ public:
     }
 
 private:
-    static engine::InputEvent Event(engine::InputEvent::Kind kind, long frame) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.frame = frame;
-        return e;
-    }
     static void Key(engine::InputTimeline& timeline, long frame, engine::KeyCode key, bool want, bool& held) {
         if (want == held) return;
-        engine::InputEvent e = Event(engine::InputEvent::Kind::Key, frame);
+        engine::InputEvent e = TimelineEvent(engine::InputEvent::Kind::Key, frame);
         e.key = key;
         e.down = want;
         timeline.Add(e);
         held = want;
-    }
-    static engine::Vector2 ScreenPoint(ItemButton* button) {
-        GameRunCtrl* run = GameRunCtrl::GetSingle();
-        engine::Camera* hud = run && run->ui ? run->ui->uicamera.Get() : nullptr;
-        if (!hud) return {};
-        engine::Vector3 p = hud->WorldToScreenPoint(button->transform()->position());
-        return {p.x, p.y};
     }
 
     ChaseDriver driver_;
