@@ -15,7 +15,6 @@
 #include "engine/input/input_timeline.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/render/camera.h"
 #include "engine/runtime/engine_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/sprites/text_mesh.h"
