@@ -192,11 +192,11 @@ void Animator::Advance(float deltaTime) {
     // Listeners may add or remove components; walk a copy of handles.
     std::vector<HandleBase> listeners;
     for (const auto& c : gameObject()->Components())
-        if (dynamic_cast<AnimatorMoveListener*>(c.get())) listeners.emplace_back(c.get());
+        if (ComponentCast<AnimatorMoveListener>(c.get())) listeners.emplace_back(c.get());
     for (const auto& h : listeners) {
         auto* c = static_cast<Component*>(h.GetObject());
         if (!c || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
-        Guarded("OnAnimatorMove", c, [c] { dynamic_cast<AnimatorMoveListener*>(c)->OnAnimatorMove(); });
+        Guarded("OnAnimatorMove", c, [c] { ComponentCast<AnimatorMoveListener>(c)->OnAnimatorMove(); });
     }
 }
 

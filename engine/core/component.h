@@ -4,6 +4,7 @@
 // before its first frame, then FixedUpdate per physics step, Update and LateUpdate per frame,
 // OnGUI per GUI pass, OnDisable and OnDestroy at the end.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -81,8 +82,12 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     std::size_t behaviourIndex_ = static_cast<std::size_t>(-1);
+    std::uint64_t serial_ = 0;  // attach order, which keeps an object's components in their order
 };
 
 }  // namespace engine
 
 // Component::GetComponent is defined in game_object.h, which every user of it includes.
+
+// Every user of components can test their types.
+#include "engine/core/component_cast.h"

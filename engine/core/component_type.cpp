@@ -16,10 +16,35 @@ Registry& TheRegistry() {
 }
 }  // namespace
 
-bool ComponentType::IsA(const ComponentType& other) const {
-    for (const ComponentType* t = this; t; t = t->base)
-        if (t == &other) return true;
-    return false;
+void ComponentType::NumberTypes() {
+    Registry& r = TheRegistry();
+    std::unordered_map<const ComponentType*, std::vector<ComponentType*>> children;
+    std::vector<ComponentType*> roots;
+    for (ComponentType& t : r.types) (t.base ? children[t.base] : roots).push_back(&t);
+    std::uint32_t next = 0;
+    // Iterative, in registration order; a type is closed once all its children are numbered.
+    struct Visit {
+        ComponentType* type;
+        std::size_t child;
+    };
+    std::vector<Visit> stack;
+    for (ComponentType* root : roots) {
+        root->first_ = next++;
+        stack.push_back({root, 0});
+        while (!stack.empty()) {
+            Visit& v = stack.back();
+            auto it = children.find(v.type);
+            if (it != children.end() && v.child < it->second.size()) {
+                ComponentType* c = it->second[v.child++];
+                c->first_ = next++;
+                stack.push_back({c, 0});
+                continue;
+            }
+            v.type->last_ = next - 1;
+            stack.pop_back();
+        }
+    }
+    numbered_ = true;
 }
 
 const std::function<void(Component&)>* ComponentType::FindMethod(std::string_view method) const {
@@ -32,9 +57,12 @@ const std::function<void(Component&)>* ComponentType::FindMethod(std::string_vie
 
 ComponentType& ComponentRegistry::Add(std::string name, const ComponentType* base,
                                       std::function<std::unique_ptr<Component>()> create,
-                                      std::vector<ComponentMethod> methods) {
+                                      std::vector<ComponentMethod> methods, std::uint32_t callbacks) {
     Registry& r = TheRegistry();
     ComponentType& t = r.types.emplace_back();
+    t.index = r.types.size() - 1;
+    t.callbacks = callbacks;
+    ComponentType::numbered_ = false;
     t.name = std::move(name);
     auto dot = t.name.rfind('.');
     t.shortName = dot == std::string::npos ? t.name : t.name.substr(dot + 1);
@@ -47,6 +75,8 @@ ComponentType& ComponentRegistry::Add(std::string name, const ComponentType* bas
     r.byName.emplace(t.shortName, &t);
     return t;
 }
+
+std::size_t ComponentRegistry::Count() { return TheRegistry().types.size(); }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
     Registry& r = TheRegistry();

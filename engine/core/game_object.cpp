@@ -19,13 +19,6 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (!LivenessToken()->object) return false;
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) { World::Instance().SetActive(this, active); }
 
 Component* GameObject::AddComponent(const ComponentType& type) { return World::Instance().AddComponent(this, type); }

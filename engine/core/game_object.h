@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ public:
     int sceneHandle() const { return sceneHandle_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date where it can change (activation, reparenting, destruction).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Creation runs Awake and OnEnable at once when the object is active.
@@ -82,6 +84,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     int sceneHandle_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -101,7 +104,7 @@ T* GameObject::AddComponent() {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) return t;
     return nullptr;
 }
 
@@ -109,7 +112,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
     return out;
 }
 
@@ -117,7 +120,7 @@ template <typename T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) {
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) {
             out.push_back(t);
             if (firstOnly) return;
         }

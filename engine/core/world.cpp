@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
@@ -23,10 +24,17 @@ GameObject* World::CreateObject(std::string name, int sceneHandle) {
     objects_.push_back(std::move(go));
     auto t = Transform::StaticType().create();
     raw->transform_ = static_cast<Transform*>(t.get());
-    raw->AttachComponent(std::move(t));
     raw->transform_->awoken_ = true;
     raw->transform_->started_ = true;
+    Attach(raw, std::move(t));
     return raw;
+}
+
+void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->serial_ = nextSerial_++;
+    go->AttachComponent(std::move(c));
+    AddToTypeLists(raw);
 }
 
 Component* World::AddComponent(GameObject* go, const ComponentType& type) {
@@ -41,9 +49,10 @@ Component* World::AddComponent(GameObject* go, const ComponentType& type) {
     if (type.IsA(Transform::StaticType())) return ReplaceTransform(go, type);
     auto made = type.create();
     Component* c = made.get();
-    go->AttachComponent(std::move(made));
+    Attach(go, std::move(made));
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
+    ListBehaviour(c);
     if (constructionDepth_ > 0)
         awaitingActivation_.emplace_back(c);
     else if (go->activeInHierarchy())
@@ -67,13 +76,16 @@ Transform* World::ReplaceTransform(GameObject* go, const ComponentType& type) {
     t->changeCount_ = old->changeCount_;
     t->awoken_ = t->started_ = true;
     t->gameObject_ = go;
+    t->serial_ = old->serial_;  // in the old one's place among the components
     go->transform_ = t;
+    RemoveFromTypeLists(old);
     for (auto& c : go->components_)
         if (c.get() == old) {
             old->MarkDead();
             c = std::move(made);
             break;
         }
+    AddToTypeLists(t);
     t->Touch();
     return t;
 }
@@ -141,10 +153,19 @@ std::vector<HandleBase> World::DeactivateTree(GameObject* go) {
     return comps;
 }
 
+void World::RefreshActive(GameObject* go) {
+    const Transform* parent = go->transform()->parent();
+    bool now = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (now == go->activeInHierarchy_) return;  // the subtree below already agrees
+    go->activeInHierarchy_ = now;
+    for (Transform* child : go->transform()->Children()) RefreshActive(child->gameObject());
+}
+
 void World::SetActive(GameObject* go, bool active) {
     if (!go || go->activeSelf_ == active) return;
     bool was = go->activeInHierarchy();
     go->activeSelf_ = active;
+    RefreshActive(go);
     bool now = go->activeInHierarchy();
     if (constructionDepth_ > 0) return;
     if (!was && now) ActivateTree(go);
@@ -175,6 +196,7 @@ void World::Reparent(GameObject* go, GameObject* newParent) {
         CollectTree(go, tree);
         for (GameObject* g : tree) g->sceneHandle_ = newParent->sceneHandle_;
     }
+    RefreshActive(go);
     bool now = go->activeInHierarchy();
     if (constructionDepth_ > 0) return;
     if (!was && now) ActivateTree(go);
@@ -248,6 +270,7 @@ void World::DestroyNow(GameObject* go) {
             Unlist(c.get());
             c->MarkDead();
         }
+        g->activeInHierarchy_ = false;
         g->MarkDead();
     }
     // Children before parents, so no transform points at a freed parent.
@@ -269,9 +292,71 @@ void World::DetachFromParent(Transform* t) {
 }
 
 void World::Unlist(Component* c) {
+    RemoveFromTypeLists(c);
     if (c->behaviourIndex_ >= behaviours_.size() || behaviours_[c->behaviourIndex_] != c) return;
+    // The callback lists hold indices and skip the slot once it is empty.
     behaviours_[c->behaviourIndex_] = nullptr;
     ++deadBehaviours_;
+}
+
+int World::CallbackSlot(Callback callback) { return std::countr_zero(static_cast<std::uint32_t>(callback)); }
+
+void World::ListBehaviour(Component* c) {
+    const std::uint32_t callbacks = c->GetType().callbacks;
+    for (int k = 0; k < kCallbackKinds; ++k)
+        if (callbacks & (1u << k)) byCallback_[k].push_back(c->behaviourIndex_);
+    if (!c->started_) awaitingStart_.push_back(c->behaviourIndex_);
+}
+
+World::TypeList& World::TypeListOf(const ComponentType& type) {
+    if (type.index < typeListByType_.size() && typeListByType_[type.index]) return *typeListByType_[type.index];
+    auto list = std::make_unique<TypeList>();
+    list->type = &type;
+    for (const auto& o : objects_) {
+        if (!o) continue;
+        for (const auto& c : o->components_)
+            if (c->GetType().IsA(type)) list->entries.push_back({o->worldIndex_, c->serial_, c.get()});
+    }
+    if (typeListByType_.size() <= type.index) typeListByType_.resize(type.index + 1, nullptr);
+    typeListByType_[type.index] = list.get();
+    typeLists_.push_back(std::move(list));
+    return *typeLists_.back();
+}
+
+void World::AddToTypeLists(Component* c) {
+    const ComponentType& type = c->GetType();
+    TypeEntry entry{c->gameObject()->worldIndex_, c->serial_, c};
+    for (auto& list : typeLists_) {
+        if (!type.IsA(*list->type)) continue;
+        auto& entries = list->entries;
+        // Nearly always the newest object, so the end.
+        if (entries.empty() || entries.back() < entry)
+            entries.push_back(entry);
+        else
+            entries.insert(std::upper_bound(entries.begin(), entries.end(), entry), entry);
+    }
+}
+
+void World::RemoveFromTypeLists(Component* c) {
+    const ComponentType& type = c->GetType();
+    TypeEntry key{c->gameObject()->worldIndex_, c->serial_, c};
+    for (auto& list : typeLists_) {
+        if (!type.IsA(*list->type)) continue;
+        auto it = std::lower_bound(list->entries.begin(), list->entries.end(), key);
+        if (it == list->entries.end() || it->component != c) continue;
+        it->component = nullptr;
+        ++list->dead;
+    }
+}
+
+void World::CompactTypeLists(bool objectsMoved) {
+    for (auto& list : typeLists_) {
+        if (!objectsMoved && (list->dead <= 64 || list->dead * 2 <= list->entries.size())) continue;
+        std::erase_if(list->entries, [](const TypeEntry& e) { return !e.component; });
+        if (objectsMoved)
+            for (TypeEntry& e : list->entries) e.object = e.component->gameObject()->worldIndex_;
+        list->dead = 0;
+    }
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -401,33 +486,38 @@ void World::SendMessage(const GameObject* go, std::string_view method, bool toCh
 }
 
 template <typename F>
-void World::ForEachBehaviour(const char* what, F&& f) {
-    std::size_t n = behaviours_.size();
+void World::ForEachBehaviour(Callback callback, const char* what, F&& f) {
+    // Those listed while the pass runs wait for the next; the list may grow, so by index.
+    const std::vector<std::size_t>& list = byCallback_[CallbackSlot(callback)];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = behaviours_[list[i]];
         if (!c || !c->started_ || !c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;
         Guarded(what, c, [&] { f(c); });
     }
 }
 
 void World::StartPass() {
-    std::size_t n = behaviours_.size();
+    // Only those listed before the pass: the ones a Start adds wait for the next frame.
+    const std::size_t n = awaitingStart_.size();
+    if (n == 0) return;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = behaviours_[awaitingStart_[i]];
         if (!c || c->started_ || !c->awoken_ || !c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;
         c->started_ = true;
         Guarded("Start", c, [c] { c->Start(); });
     }
+    std::erase_if(awaitingStart_, [this](std::size_t i) { return !behaviours_[i] || behaviours_[i]->started_; });
 }
 
 void World::FixedUpdatePass() {
-    ForEachBehaviour("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    ForEachBehaviour(kFixedUpdate, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 
 void World::UpdatePass() {
     // A routine started in Update has already run to its first wait this frame.
     std::size_t routinesBefore = routines_.size();
-    ForEachBehaviour("Update", [](Component* c) { c->Update(); });
+    ForEachBehaviour(kUpdate, "Update", [](Component* c) { c->Update(); });
     ResumeRoutines(RoutineWait::Phase::Frame, routinesBefore);
     // Delayed calls that are due, earliest first.
     double now = Time::time();
@@ -457,11 +547,11 @@ void World::UpdatePass() {
 }
 
 void World::LateUpdatePass() {
-    ForEachBehaviour("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    ForEachBehaviour(kLateUpdate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void World::GuiPass() {
-    ForEachBehaviour("OnGUI", [](Component* c) { c->OnGUI(); });
+    ForEachBehaviour(kOnGUI, "OnGUI", [](Component* c) { c->OnGUI(); });
 }
 
 void World::EndOfFramePass() {
@@ -479,26 +569,34 @@ void World::EndOfFramePass() {
 }
 
 void World::Compact() {
+    bool objectsMoved = false;
     if (deadObjects_ > 64 && deadObjects_ * 2 > objects_.size()) {
         std::erase_if(objects_, [](const auto& o) { return !o; });
         for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
         deadObjects_ = 0;
+        objectsMoved = true;
     }
+    CompactTypeLists(objectsMoved);
     if (deadBehaviours_ > 64 && deadBehaviours_ * 2 > behaviours_.size()) {
         std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+        for (auto& list : byCallback_) list.clear();
+        awaitingStart_.clear();
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            behaviours_[i]->behaviourIndex_ = i;
+            ListBehaviour(behaviours_[i]);
+        }
         deadBehaviours_ = 0;
     }
 }
 
 void World::ApplicationPause(bool paused) {
-    ForEachBehaviour("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+    ForEachBehaviour(kOnApplicationPause, "OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 void World::ApplicationFocus(bool focused) {
-    ForEachBehaviour("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+    ForEachBehaviour(kOnApplicationFocus, "OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 void World::ApplicationQuit() {
-    ForEachBehaviour("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+    ForEachBehaviour(kOnApplicationQuit, "OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 
 void World::Reset() {
@@ -512,6 +610,10 @@ void World::Reset() {
     awaitingActivation_.clear();
     objects_.clear();
     behaviours_.clear();
+    for (auto& list : byCallback_) list.clear();
+    awaitingStart_.clear();
+    typeLists_.clear();
+    typeListByType_.clear();
     deadObjects_ = deadBehaviours_ = 0;
     constructionDepth_ = 0;
     activeScene_ = 0;

@@ -54,6 +54,18 @@ public:
     std::vector<GameObject*> RootObjects(int sceneHandle) const;
     std::size_t ObjectCount() const;
 
+    // Components of 'type' (or a kind of it) that are not being destroyed, on active objects, in
+    // the order of their objects' creation and then their place on the object, until 'f' returns
+    // false. Answered from a list kept per asked type, made at the first question.
+    template <typename F>
+    void ForEachOfType(const ComponentType& type, F&& f) {
+        const std::vector<TypeEntry>& entries = TypeListOf(type).entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Component* c = entries[i].component;
+            if (c && !c->IsDestroyRequested() && c->gameObject()->activeInHierarchy() && !f(c)) return;
+        }
+    }
+
     // Delayed calls by name, in game time.
     void Invoke(Component* target, std::string_view method, float delay, float repeat);
     void CancelInvoke(const Component* target, std::string_view method);  // empty name: all
@@ -103,7 +115,26 @@ private:
         Routine::Handle handle;
     };
 
+    struct TypeEntry {
+        std::size_t object;  // the object's worldIndex_
+        std::uint64_t serial;
+        Component* component;  // null once gone
+        bool operator<(const TypeEntry& o) const { return object != o.object ? object < o.object : serial < o.serial; }
+    };
+    struct TypeList {
+        const ComponentType* type = nullptr;
+        std::vector<TypeEntry> entries;  // sorted
+        std::size_t dead = 0;
+    };
+
     Transform* ReplaceTransform(GameObject* go, const ComponentType& type);
+    void Attach(GameObject* go, std::unique_ptr<Component> c);
+    TypeList& TypeListOf(const ComponentType& type);
+    void AddToTypeLists(Component* c);
+    void RemoveFromTypeLists(Component* c);
+    void CompactTypeLists(bool objectsMoved);
+    // Works out an object's active-in-hierarchy state again, and its subtree's where it changed.
+    void RefreshActive(GameObject* go);
     void Activate(Component* c);  // Awake, then OnEnable when enabled
     void ActivateTree(GameObject* go);
     void Disable(Component* c);  // OnDisable when OnEnable ran
@@ -118,10 +149,19 @@ private:
     bool ResumeOne(RoutineId id);
     void Compact();
     template <typename F>
-    void ForEachBehaviour(const char* what, F&& f);
+    void ForEachBehaviour(Callback callback, const char* what, F&& f);
+    void ListBehaviour(Component* c);
+    static int CallbackSlot(Callback callback);
 
+    static constexpr int kCallbackKinds = 7;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;
+    std::vector<Component*> behaviours_;  // null where one was destroyed
+    // Behaviour indices, ascending: those that override each callback, and those not yet started.
+    std::vector<std::size_t> byCallback_[kCallbackKinds];
+    std::vector<std::size_t> awaitingStart_;
+    std::vector<std::unique_ptr<TypeList>> typeLists_;
+    std::vector<TypeList*> typeListByType_;  // by ComponentType::index
+    std::uint64_t nextSerial_ = 1;
     std::size_t deadObjects_ = 0, deadBehaviours_ = 0;
     int constructionDepth_ = 0;
     std::vector<HandleBase> awaitingActivation_;
@@ -142,19 +182,33 @@ void DontDestroyOnLoad(Object* target);
 template <typename T>
 T* FindObjectOfType() {
     T* found = nullptr;
-    World::Instance().ForEachObject([&](GameObject* go) {
-        if (!found && go->activeInHierarchy()) found = go->GetComponent<T>();
-    });
+    if constexpr (RegisteredComponent<T>) {
+        World::Instance().ForEachOfType(T::StaticType(), [&](Component* c) {
+            found = static_cast<T*>(c);
+            return false;
+        });
+    } else {
+        World::Instance().ForEachObject([&](GameObject* go) {
+            if (!found && go->activeInHierarchy()) found = go->GetComponent<T>();
+        });
+    }
     return found;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
-    World::Instance().ForEachObject([&](GameObject* go) {
-        if (!go->activeInHierarchy()) return;
-        for (T* c : go->GetComponents<T>()) out.push_back(c);
-    });
+    if constexpr (RegisteredComponent<T>) {
+        World::Instance().ForEachOfType(T::StaticType(), [&](Component* c) {
+            out.push_back(static_cast<T*>(c));
+            return true;
+        });
+    } else {
+        World::Instance().ForEachObject([&](GameObject* go) {
+            if (!go->activeInHierarchy()) return;
+            for (T* c : go->GetComponents<T>()) out.push_back(c);
+        });
+    }
     return out;
 }
 

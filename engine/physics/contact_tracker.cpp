@@ -212,7 +212,7 @@ void ContactTracker::TellObject(GameObject* go, Collider* other, Kind kind, bool
     const auto& comps = go->Components();
     for (std::size_t i = 0; i < comps.size(); ++i) {
         Component* comp = comps[i].get();
-        auto* listener = dynamic_cast<PhysicsListener*>(comp);
+        auto* listener = ComponentCast<PhysicsListener>(comp);
         if (!listener || comp->IsDestroyRequested()) continue;
         Collider* o = static_cast<Collider*>(otherAlive.GetObject());
         if (!o) return;

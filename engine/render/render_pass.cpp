@@ -118,7 +118,7 @@ bool HasListeners(Renderer& r, std::size_t& scanSize, bool& has) {
     if (components.size() != scanSize) {
         scanSize = components.size();
         has = std::any_of(components.begin(), components.end(),
-                          [](const auto& c) { return dynamic_cast<VisibilityListener*>(c.get()) != nullptr; });
+                          [](const auto& c) { return ComponentCast<VisibilityListener>(c.get()) != nullptr; });
     }
     return has;
 }
@@ -185,7 +185,7 @@ void RenderPass::Notify(Renderer& r, void (VisibilityListener::*call)()) {
     for (std::size_t i = 0; i < go->Components().size(); ++i) {
         Component* c = go->Components()[i].get();
         if (c->IsDestroyRequested()) continue;
-        auto* listener = dynamic_cast<VisibilityListener*>(c);
+        auto* listener = ComponentCast<VisibilityListener>(c);
         if (!listener) continue;
         Guarded("visibility callback", c, [&] { (listener->*call)(); });
     }

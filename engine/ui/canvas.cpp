@@ -37,7 +37,7 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 bool Canvas::UsesCamera() const {
     return renderMode_ == RenderMode::ScreenSpaceCamera && worldCamera_ && worldCamera_->isActiveAndEnabled();

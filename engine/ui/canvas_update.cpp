@@ -24,7 +24,7 @@ template <typename I, typename F>
 void ForEachOn(const GameObject* go, F&& f) {
     for (const auto& c : go->Components()) {
         if (c->IsDestroyRequested() || !c->enabled()) continue;
-        if (auto* i = dynamic_cast<I*>(c.get())) f(*i);
+        if (auto* i = ComponentCast<I>(c.get())) f(*i, c.get());
     }
 }
 
@@ -33,11 +33,11 @@ void Walk(GameObject* go, Canvas* canvas, bool clipped, ScreenRect clip, std::ve
     auto* mask = go->GetComponent<Mask>();
     bool hideOwn = mask && mask->enabled() && !mask->showMaskGraphic();
     for (const auto& c : go->Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentCast<Graphic>(c.get());
         if (g && g->enabled() && !g->IsDestroyRequested() && g->rectTransform())
             out.push_back({g, canvas, !hideOwn, clipped, clip});
     }
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    auto* rt = ComponentCast<RectTransform>(go->transform());
     auto* rectMask = go->GetComponent<RectMask2D>();
     if (rt && ((mask && mask->enabled()) || (rectMask && rectMask->enabled()))) {
         ScreenRect own = ScreenBounds(rt, canvas);
@@ -50,7 +50,7 @@ void Walk(GameObject* go, Canvas* canvas, bool clipped, ScreenRect clip, std::ve
 void CalculateInputs(GameObject* go, int axis) {
     if (!go->activeSelf()) return;
     for (std::size_t i = 0; i < go->ChildCount(); ++i) CalculateInputs(go->ChildAt(i), axis);
-    ForEachOn<ILayoutElement>(go, [axis](ILayoutElement& e) {
+    ForEachOn<ILayoutElement>(go, [axis](ILayoutElement& e, Component*) {
         if (axis == 0)
             e.CalculateLayoutInputHorizontal();
         else
@@ -60,22 +60,22 @@ void CalculateInputs(GameObject* go, int axis) {
 
 void SetLayout(GameObject* go, int axis) {
     if (!go->activeSelf()) return;
-    auto apply = [axis](ILayoutController& c) {
+    auto apply = [axis](ILayoutController& c, Component*) {
         if (axis == 0)
             c.SetLayoutHorizontal();
         else
             c.SetLayoutVertical();
     };
     ForEachOn<ILayoutSelfController>(go, apply);
-    ForEachOn<ILayoutController>(go, [&](ILayoutController& c) {
-        if (!dynamic_cast<ILayoutSelfController*>(&c)) apply(c);
+    ForEachOn<ILayoutController>(go, [&](ILayoutController& c, Component* component) {
+        if (!ComponentCast<ILayoutSelfController>(component)) apply(c, component);
     });
     for (std::size_t i = 0; i < go->ChildCount(); ++i) SetLayout(go->ChildAt(i), axis);
 }
 
 void AfterLayout(GameObject* go, float dt) {
     if (!go->activeSelf()) return;
-    ForEachOn<IAfterLayout>(go, [dt](IAfterLayout& a) { a.AfterLayout(dt); });
+    ForEachOn<IAfterLayout>(go, [dt](IAfterLayout& a, Component*) { a.AfterLayout(dt); });
     for (std::size_t i = 0; i < go->ChildCount(); ++i) AfterLayout(go->ChildAt(i), dt);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(ContentSizeFitter, "ContentSizeFitter", Component)
 
 void ContentSizeFitter::Fit(int axis) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = ComponentCast<RectTransform>(transform());
     FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;
     if (!rt || mode == FitMode::Unconstrained) return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);

@@ -24,7 +24,7 @@ UIQuad UIQuad::FromRects(const UIRect& place, const UIRect& uv, Color color, std
     return q;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 Canvas* Graphic::canvas() const {
     const GameObject* go = gameObject();

@@ -15,16 +15,16 @@ void RectOffset::VisitFields(FieldVisitor& v) {
     v.Field("bottom", bottom);
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     for (Transform* t : transform()->Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = ComponentCast<RectTransform>(t);
         if (!rt || !rt->gameObject()->activeSelf()) continue;
         bool ignored = false;
         for (const auto& c : rt->gameObject()->Components())
-            if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get()); i && c->enabled() && i->ignoreLayout()) ignored = true;
+            if (auto* i = ComponentCast<ILayoutIgnorer>(c.get()); i && c->enabled() && i->ignoreLayout()) ignored = true;
         if (!ignored) children_.push_back(rt);
     }
 }

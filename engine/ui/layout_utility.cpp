@@ -15,9 +15,9 @@ float Pick(const RectTransform* rect, float fallback, F&& value) {
     int bestPriority = -1 << 30;
     for (const auto& c : rect->gameObject()->Components()) {
         if (!c->enabled() || c->IsDestroyRequested()) continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = ComponentCast<ILayoutElement>(c.get());
         if (!e) continue;
-        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c.get()); ignorer && ignorer->ignoreLayout()) continue;
+        if (auto* ignorer = ComponentCast<ILayoutIgnorer>(c.get()); ignorer && ignorer->ignoreLayout()) continue;
         float v = value(*e);
         if (v < 0) continue;
         int p = e->layoutPriority();

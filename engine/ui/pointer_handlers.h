@@ -79,7 +79,7 @@ template <typename I>
 bool Handles(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (const auto& c : go->Components())
-        if (c->enabled() && !c->IsDestroyRequested() && dynamic_cast<I*>(c.get())) return true;
+        if (c->enabled() && !c->IsDestroyRequested() && ComponentCast<I>(c.get())) return true;
     return false;
 }
 
@@ -97,11 +97,11 @@ bool Execute(GameObject* go, F&& call) {
     if (!Handles<I>(go)) return false;
     std::vector<HandleBase> handlers;
     for (const auto& c : go->Components())
-        if (c->enabled() && !c->IsDestroyRequested() && dynamic_cast<I*>(c.get())) handlers.emplace_back(c.get());
+        if (c->enabled() && !c->IsDestroyRequested() && ComponentCast<I>(c.get())) handlers.emplace_back(c.get());
     for (auto& h : handlers) {
         auto* c = static_cast<Component*>(h.GetObject());
         if (!c || !c->enabled()) continue;
-        Guarded("pointer event", c, [&] { call(*dynamic_cast<I*>(c)); });
+        Guarded("pointer event", c, [&] { call(*ComponentCast<I>(c)); });
     }
     return true;
 }

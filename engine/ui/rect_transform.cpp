@@ -9,7 +9,7 @@ ENGINE_REGISTER_COMPONENT(RectTransform, "RectTransform", Transform)
 using UIMath::Scale;
 using UIMath::XY;
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTransform>(parent()); }
 
 UIRect RectTransform::rect() const {
     const RectTransform* p = parentRect();
@@ -51,7 +51,7 @@ void RectTransform::Place() {
     written_ = want;
     lastReference_ = ref;
     for (Transform* child : Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->Place();
+        if (auto* rt = ComponentCast<RectTransform>(child)) rt->Place();
 }
 
 void RectTransform::RefreshTree() { Place(); }

@@ -40,7 +40,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 void ScrollRect::ConnectScrollbar(Scrollbar* s, int axis) {
