@@ -75,6 +75,19 @@ Frustum MakeFrustum(const Camera& camera, const Matrix4x4& viewProjection) {
     return f;
 }
 
+// What one camera of the last pass saw: enough to answer a skipped renderer's isVisible().
+struct CameraView {
+    Frustum frustum;
+    LayerMask mask;
+    float farDistance[Camera::kLayerCount] = {};
+};
+
+struct Evaluated {
+    Renderer* renderer;
+    Bounds bounds;
+    bool listened;
+};
+
 struct PassState {
     std::vector<Camera*> enabledCameras;
     std::vector<Renderer*> renderers;
@@ -86,6 +99,9 @@ struct PassState {
     std::vector<HandleBase> becameVisible;
     std::vector<HandleBase> becameInvisible;
     std::vector<Camera*> cameras;
+    std::vector<Evaluated> evaluated;
+    std::vector<CameraView> lastViews;
+    std::uint64_t passCount = 0;
 };
 
 PassState& S() {
@@ -176,6 +192,16 @@ void RenderPass::Remove(ParticleSystem* p) { RemoveFrom(S().particleSystems, p, 
 void RenderPass::Add(LensFlare* f) { AddTo(S().flares, f, &LensFlare::registryIndex_); }
 void RenderPass::Remove(LensFlare* f) { RemoveFrom(S().flares, f, &LensFlare::registryIndex_); }
 std::size_t RenderPass::RendererCount() { return S().renderers.size(); }
+std::uint64_t RenderPass::PassCount() { return S().passCount; }
+
+bool RenderPass::SeenByLastPass(const Renderer& r) {
+    Bounds b;
+    if (!r.ComputeWorldBounds(b)) return false;
+    int layer = r.gameObject()->layer();
+    for (const CameraView& view : S().lastViews)
+        if (view.mask.Contains(layer) && view.frustum.Sees(b, view.farDistance[layer])) return true;
+    return false;
+}
 const DrawList& RenderPass::Frame() { return S().frame; }
 
 void RenderPass::Notify(Renderer& r, void (VisibilityListener::*call)()) {
@@ -214,8 +240,24 @@ void RenderPass::Run(bool draw) {
         frame.lightColor = sun.color;
         frame.ambient = RenderSettings::ambientLight;
     }
-    for (Renderer* r : s.renderers) r->seenThisPass_ = false;
+    ++s.passCount;
+    // Undrawn, only renderers someone listens to take part; the others answer isVisible() from the
+    // cameras of this pass when asked.
+    s.evaluated.clear();
+    for (Renderer* r : s.renderers) {
+        r->seenThisPass_ = false;
+        bool listened = HasListeners(*r, r->listenerScanSize_, r->hasListeners_);
+        if (!draw && !listened) {
+            r->skippedPass_ = s.passCount;
+            r->visible_ = false;
+            continue;
+        }
+        r->skippedPass_ = 0;
+        Bounds b;
+        if (r->ComputeWorldBounds(b)) s.evaluated.push_back({r, b, listened});
+    }
     for (LensFlare* f : s.flares) f->seen_ = false;
+    s.lastViews.clear();
 
     CamerasByDepth(s.cameras);
     for (Camera* camera : s.cameras) {
@@ -239,16 +281,21 @@ void RenderPass::Run(bool draw) {
             cameraDraw.firstFlare = frame.flares.size();
         }
         const LayerMask mask = camera->cullingMask;
-        for (Renderer* r : s.renderers) {
+        CameraView& seen = s.lastViews.emplace_back();
+        seen.frustum = frustum;
+        seen.mask = mask;
+        for (int layer = 0; layer < Camera::kLayerCount; ++layer) {
+            float layerFar = camera->layerCullDistances[layer];
+            seen.farDistance[layer] = layerFar > 0 ? std::min(layerFar, camera->farClipPlane) : camera->farClipPlane;
+        }
+        for (const Evaluated& e : s.evaluated) {
+            Renderer* r = e.renderer;
             int layer = r->gameObject()->layer();
             if (!mask.Contains(layer)) continue;
-            Bounds b;
-            if (!r->ComputeWorldBounds(b)) continue;
-            float layerFar = camera->layerCullDistances[layer];
-            float farDistance = layerFar > 0 ? std::min(layerFar, camera->farClipPlane) : camera->farClipPlane;
-            if (!frustum.Sees(b, farDistance)) continue;
+            const Bounds& b = e.bounds;
+            if (!frustum.Sees(b, seen.farDistance[layer])) continue;
             r->seenThisPass_ = true;
-            if (HasListeners(*r, r->listenerScanSize_, r->hasListeners_)) s.willRender.emplace_back(r);
+            if (e.listened) s.willRender.emplace_back(r);
             if (!draw) continue;
             std::size_t before = frame.items.size();
             r->SubmitDraws(frame, *camera);
@@ -279,7 +326,8 @@ void RenderPass::Run(bool draw) {
     }
     s.cameras.clear();
 
-    for (Renderer* r : s.renderers) {
+    for (const Evaluated& e : s.evaluated) {
+        Renderer* r = e.renderer;
         if (r->seenThisPass_ == r->visible_) continue;
         r->visible_ = r->seenThisPass_;
         (r->visible_ ? s.becameVisible : s.becameInvisible).emplace_back(r);
@@ -308,6 +356,8 @@ void RenderPass::Reset() {
     s.willRender.clear();
     s.becameVisible.clear();
     s.becameInvisible.clear();
+    s.evaluated.clear();
+    s.lastViews.clear();
     LiveAssets<Material>::Clear();
     LiveAssets<Mesh>::Clear();
     Materials::ClearCache();

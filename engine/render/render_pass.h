@@ -3,9 +3,11 @@
 // every enabled camera, lowest depth first, tests every enabled renderer's world bounds against its
 // frustum, culling mask and per-layer cull distance. Renderers in view get OnWillRenderObject once
 // per camera, and OnBecameVisible / OnBecameInvisible when that changes. On drawn frames it also
-// fills the frame's DrawList for the platform.
+// fills the frame's DrawList for the platform. Undrawn frames test only the renderers that have
+// listeners; the others are tested when their isVisible() is asked.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,9 @@ public:
     static const DrawList& Frame();
     // Enabled renderers on active objects.
     static std::size_t RendererCount();
+    // Passes run so far, and whether a renderer would have been seen by the last one's cameras.
+    static std::uint64_t PassCount();
+    static bool SeenByLastPass(const Renderer& r);
 
     // Kept by the renderers and particle systems themselves as they are enabled and disabled.
     static void Add(Camera* c);

@@ -55,6 +55,11 @@ Bounds Renderer::bounds() const {
     return Bounds(transform() ? transform()->position() : Vector3{}, Vector3{});
 }
 
+bool Renderer::isVisible() const {
+    if (skippedPass_ != 0 && skippedPass_ == RenderPass::PassCount()) return RenderPass::SeenByLastPass(*this);
+    return visible_;
+}
+
 bool Renderer::ComputeWorldBounds(Bounds&) const { return false; }
 void Renderer::SubmitDraws(DrawList&, const Camera&) const {}
 
@@ -62,6 +67,7 @@ void Renderer::OnEnable() { RenderPass::Add(this); }
 
 void Renderer::OnDisable() {
     RenderPass::Remove(this);
+    skippedPass_ = 0;
     if (visible_) {
         visible_ = false;
         RenderPass::Notify(*this, &VisibilityListener::OnBecameInvisible);

@@ -38,7 +38,7 @@ public:
     // World-space box around what is drawn; empty (zero extents at the object) when nothing is.
     Bounds bounds() const;
     // Seen by at least one camera in the last visibility pass.
-    bool isVisible() const { return visible_; }
+    bool isVisible() const;
     // Within a render queue, transparent things draw lower orders first.
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -65,6 +65,7 @@ private:
     // Which components of the object hear about visibility, found again when their count changes.
     std::size_t listenerScanSize_ = static_cast<std::size_t>(-1);
     bool hasListeners_ = false;
+    std::uint64_t skippedPass_ = 0;  // the undrawn pass that left it out, 0 when it took part
 };
 
 }  // namespace engine
