@@ -19,22 +19,6 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) * AngleAxis(zDeg, Vector3::Forward());
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
-Quaternion Quaternion::Normalized() const {
-    float m = std::sqrt(Dot(*this, *this));
-    if (m < 1e-6f) return Identity();
-    return {x / m, y / m, z / m, w / m};
-}
 
 static float WrapDegrees(float a) {
     a = std::fmod(a, 360.0f);

@@ -2,6 +2,8 @@
 // Rotations. Euler angles are in degrees and apply z first, then x, then y; a positive angle about
 // y turns right (forward towards +x), a positive angle about x tips forward downwards.
 
+#include <cmath>
+
 #include "engine/core/vector.h"
 
 namespace engine {
@@ -25,10 +27,22 @@ struct Quaternion {
 
     // Angles in [0, 360).
     Vector3 EulerAngles() const;
-    Quaternion Normalized() const;
+    Quaternion Normalized() const {
+        float m = std::sqrt(Dot(*this, *this));
+        if (m < 1e-6f) return Identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
-    Quaternion operator*(Quaternion o) const;
-    Vector3 operator*(Vector3 v) const;
+    // Inline: transforms compose these many times a frame.
+    Quaternion operator*(Quaternion o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vector3 operator*(Vector3 v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     bool operator==(const Quaternion& o) const { return Dot(*this, o) > 0.9999990f; }
 };
 

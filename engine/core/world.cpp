@@ -411,13 +411,15 @@ RoutineId World::StartRoutine(Component* owner, Routine routine) {
     RoutineId id = nextRoutineId_++;
     routines_.push_back({id, HandleBase(owner), owner, routine.Release()});
     // Runs at once up to its first wait.
-    ResumeOne(id);
+    ResumeOne(id, routines_.size() - 1);
     return id;
 }
 
-bool World::ResumeOne(RoutineId id) {
-    // Entries may move while a routine runs (routines started inside it), so work by id.
+bool World::ResumeOne(RoutineId id, std::size_t hint) {
+    // Routines started while one runs are appended and may move the storage, so look again by id
+    // afterwards; entries only leave the list between passes, so the hint is nearly always right.
     auto find = [&] {
+        if (hint < routines_.size() && routines_[hint].id == id) return routines_.begin() + static_cast<std::ptrdiff_t>(hint);
         return std::find_if(routines_.begin(), routines_.end(), [id](const RunningRoutine& x) { return x.id == id; });
     };
     auto it = find();
@@ -464,7 +466,7 @@ void World::ResumeRoutines(RoutineWait::Phase phase, std::size_t count) {
         if (wait.phase != phase) continue;
         bool ready = true;
         if (wait.ready) Guarded("routine wait", routines_[i].ownerPtr, [&] { ready = wait.ready(); });
-        if (ready) ResumeOne(routines_[i].id);
+        if (ready) ResumeOne(routines_[i].id, i);
     }
     if (runningStack_.empty()) std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
 }

@@ -146,7 +146,7 @@ private:
     void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
     // Only the first 'count' routines: the ones started later in this pass wait for the next.
     void ResumeRoutines(RoutineWait::Phase phase, std::size_t count);
-    bool ResumeOne(RoutineId id);
+    bool ResumeOne(RoutineId id, std::size_t hint);
     void Compact();
     template <typename F>
     void ForEachBehaviour(Callback callback, const char* what, F&& f);
