@@ -170,10 +170,21 @@ Collision& ContactTracker::ScratchCollision() {
     return *scratch_[depth];
 }
 
+namespace {
+bool HasListener(const GameObject* go) {
+    if (!go) return false;
+    for (const auto& c : go->Components())
+        if (ComponentCast<PhysicsListener>(c.get())) return true;
+    return false;
+}
+}  // namespace
+
 void ContactTracker::Tell(Collider* self, Collider* other, Kind kind, bool trigger, const Event* e, bool selfIsA) {
     GameObject* own = self->gameObject();
     Rigidbody* body = self->body_;
     GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    // Most contacts (a car on the road) have nobody to tell; the collision is not even made.
+    if (!HasListener(own) && !HasListener(bodyObject)) return;
     HandleBase bodyObjectHandle(bodyObject);
 
     const Collision* collision = nullptr;
