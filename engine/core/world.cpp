@@ -33,6 +33,7 @@ GameObject* World::CreateObject(std::string name, int sceneHandle) {
 void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->serial_ = nextSerial_++;
+    ++componentsVersion_;
     go->AttachComponent(std::move(c));
     AddToTypeLists(raw);
 }
@@ -366,6 +367,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->awoken_) Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
     if (!c->LivenessToken()->object) return;
     Unlist(c);
+    ++componentsVersion_;
     GameObject* go = c->gameObject();
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it)

@@ -53,6 +53,8 @@ public:
     }
     std::vector<GameObject*> RootObjects(int sceneHandle) const;
     std::size_t ObjectCount() const;
+    // Grows whenever a component is added or removed anywhere.
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
 
     // Components of 'type' (or a kind of it) that are not being destroyed, on active objects, in
     // the order of their objects' creation and then their place on the object, until 'f' returns
@@ -162,6 +164,7 @@ private:
     std::vector<std::unique_ptr<TypeList>> typeLists_;
     std::vector<TypeList*> typeListByType_;  // by ComponentType::index
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t componentsVersion_ = 0;
     std::size_t deadObjects_ = 0, deadBehaviours_ = 0;
     int constructionDepth_ = 0;
     std::vector<HandleBase> awaitingActivation_;

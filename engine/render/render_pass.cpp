@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/core/guarded.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -102,6 +103,11 @@ struct PassState {
     std::vector<Evaluated> evaluated;
     std::vector<CameraView> lastViews;
     std::uint64_t passCount = 0;
+    bool lastPassDrawn = false;
+    // The renderers that have listeners, found again when renderers or components come or go.
+    std::vector<Renderer*> listened;
+    bool listenedStale = true;
+    std::uint64_t listenedComponents = 0;
 };
 
 PassState& S() {
@@ -185,14 +191,24 @@ void RenderPass::CamerasByDepth(std::vector<Camera*>& out) {
     }
 }
 
-void RenderPass::Add(Renderer* r) { AddTo(S().renderers, r, &Renderer::registryIndex_); }
-void RenderPass::Remove(Renderer* r) { RemoveFrom(S().renderers, r, &Renderer::registryIndex_); }
+void RenderPass::Add(Renderer* r) {
+    AddTo(S().renderers, r, &Renderer::registryIndex_);
+    r->listedPass_ = S().passCount;
+    S().listenedStale = true;
+}
+void RenderPass::Remove(Renderer* r) {
+    RemoveFrom(S().renderers, r, &Renderer::registryIndex_);
+    S().listenedStale = true;
+}
 void RenderPass::Add(ParticleSystem* p) { AddTo(S().particleSystems, p, &ParticleSystem::registryIndex_); }
 void RenderPass::Remove(ParticleSystem* p) { RemoveFrom(S().particleSystems, p, &ParticleSystem::registryIndex_); }
 void RenderPass::Add(LensFlare* f) { AddTo(S().flares, f, &LensFlare::registryIndex_); }
 void RenderPass::Remove(LensFlare* f) { RemoveFrom(S().flares, f, &LensFlare::registryIndex_); }
 std::size_t RenderPass::RendererCount() { return S().renderers.size(); }
-std::uint64_t RenderPass::PassCount() { return S().passCount; }
+bool RenderPass::SkippedInLastPass(const Renderer& r) {
+    const PassState& s = S();
+    return !s.lastPassDrawn && r.registryIndex_ != kUnlisted && r.listedPass_ < s.passCount && !r.hasListeners_;
+}
 
 bool RenderPass::SeenByLastPass(const Renderer& r) {
     Bounds b;
@@ -241,20 +257,27 @@ void RenderPass::Run(bool draw) {
         frame.ambient = RenderSettings::ambientLight;
     }
     ++s.passCount;
+    s.lastPassDrawn = draw;
     // Undrawn, only renderers someone listens to take part; the others answer isVisible() from the
     // cameras of this pass when asked.
-    s.evaluated.clear();
-    for (Renderer* r : s.renderers) {
-        r->seenThisPass_ = false;
-        bool listened = HasListeners(*r, r->listenerScanSize_, r->hasListeners_);
-        if (!draw && !listened) {
-            r->skippedPass_ = s.passCount;
-            r->visible_ = false;
-            continue;
+    const std::uint64_t components = World::Instance().ComponentsVersion();
+    if (s.listenedStale || s.listenedComponents != components) {
+        s.listened.clear();
+        for (Renderer* r : s.renderers) {
+            bool had = r->hasListeners_;
+            if (!HasListeners(*r, r->listenerScanSize_, r->hasListeners_)) continue;
+            // Untested while nobody listened: its first listener hears it come into view.
+            if (!had && !s.lastPassDrawn) r->visible_ = false;
+            s.listened.push_back(r);
         }
-        r->skippedPass_ = 0;
+        s.listenedStale = false;
+        s.listenedComponents = components;
+    }
+    s.evaluated.clear();
+    for (Renderer* r : draw ? s.renderers : s.listened) {
+        r->seenThisPass_ = false;
         Bounds b;
-        if (r->ComputeWorldBounds(b)) s.evaluated.push_back({r, b, listened});
+        if (r->ComputeWorldBounds(b)) s.evaluated.push_back({r, b, r->hasListeners_});
     }
     for (LensFlare* f : s.flares) f->seen_ = false;
     s.lastViews.clear();
@@ -358,6 +381,10 @@ void RenderPass::Reset() {
     s.becameInvisible.clear();
     s.evaluated.clear();
     s.lastViews.clear();
+    s.listened.clear();
+    s.listenedStale = true;
+    s.passCount = 0;
+    s.lastPassDrawn = false;
     LiveAssets<Material>::Clear();
     LiveAssets<Mesh>::Clear();
     Materials::ClearCache();

@@ -26,8 +26,9 @@ public:
     static const DrawList& Frame();
     // Enabled renderers on active objects.
     static std::size_t RendererCount();
-    // Passes run so far, and whether a renderer would have been seen by the last one's cameras.
-    static std::uint64_t PassCount();
+    // Whether the last pass left the renderer out (undrawn, nobody listening), and whether it would
+    // have been seen by that pass's cameras.
+    static bool SkippedInLastPass(const Renderer& r);
     static bool SeenByLastPass(const Renderer& r);
 
     // Kept by the renderers and particle systems themselves as they are enabled and disabled.

@@ -56,7 +56,7 @@ Bounds Renderer::bounds() const {
 }
 
 bool Renderer::isVisible() const {
-    if (skippedPass_ != 0 && skippedPass_ == RenderPass::PassCount()) return RenderPass::SeenByLastPass(*this);
+    if (RenderPass::SkippedInLastPass(*this)) return RenderPass::SeenByLastPass(*this);
     return visible_;
 }
 
@@ -67,7 +67,6 @@ void Renderer::OnEnable() { RenderPass::Add(this); }
 
 void Renderer::OnDisable() {
     RenderPass::Remove(this);
-    skippedPass_ = 0;
     if (visible_) {
         visible_ = false;
         RenderPass::Notify(*this, &VisibilityListener::OnBecameInvisible);

@@ -65,7 +65,7 @@ private:
     // Which components of the object hear about visibility, found again when their count changes.
     std::size_t listenerScanSize_ = static_cast<std::size_t>(-1);
     bool hasListeners_ = false;
-    std::uint64_t skippedPass_ = 0;  // the undrawn pass that left it out, 0 when it took part
+    std::uint64_t listedPass_ = 0;  // the pass count when it was enabled
 };
 
 }  // namespace engine
