@@ -20,7 +20,7 @@ std::map<std::string, std::shared_ptr<DataAsset>>& Cache() {
 std::shared_ptr<DataAsset> DataAssetLoader::Load(const std::string& name, std::unique_ptr<DataAsset> fresh) {
     if (auto it = Cache().find(name); it != Cache().end()) {
         if (it->second->TypeName() != fresh->TypeName()) {
-            Log::Error("Resources.Load: '" + name + "' is a " + std::string(it->second->TypeName()) + ", not a " +
+            Log::Error("Resources.Load: '" + name + "' is of type " + std::string(it->second->TypeName()) + ", not " +
                        std::string(fresh->TypeName()));
             return nullptr;
         }
