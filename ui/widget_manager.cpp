@@ -163,13 +163,9 @@ Widget* WidgetManager::Push(WidgetName id, bool isPlayHideTween, bool lastActive
     if (!widget) return nullptr;
 
     if (Widget* old = GetTopWidget()) {
-        const bool leaves = !lastActive || (wanted.dialogWidget && old->IsDialogWidget());
-        if (leaves) old->Hide(isPlayHideTween);
+        // Also when it leaves the stack.
         if (engine::CanvasGroup* group = old->CanvasGroup()) group->SetInteractable(lastInteractive);
-        if (leaves) {
-            Unstack(old);
-            if (!old->IsPoolOnLoad()) DestroyAfterHide(old, isPlayHideTween);
-        }
+        if (!lastActive || (wanted.dialogWidget && old->IsDialogWidget())) TakeOff(old, isPlayHideTween);
     }
 
     engine::GameObject* go = widget->gameObject();
@@ -243,10 +239,25 @@ void WidgetManager::DestroyAfterHide(Widget* widget, bool hideTweened) {
     engine::Handle<Widget> panel(widget);
     engine::Handle<WidgetManager> self(this);
     tween->OverCallBack = [panel, self] {
-        if (!panel) return;
         if (self) self->Forget(panel.Get());
-        panel->DestroyWidget();
+        // Gone already when something else destroyed it during the hide.
+        if (panel) panel->DestroyWidget();
     };
+}
+
+void WidgetManager::ShowBelowTop(bool isPlayShowTween) {
+    if (m_stack.size() < 2) return;
+    Widget* next = m_stack[1].Get();
+    next->Show(isPlayShowTween && next->IsDialogWidget());
+    if (engine::CanvasGroup* group = next->CanvasGroup()) group->SetInteractable(true);
+}
+
+void WidgetManager::TakeOff(engine::Handle<Widget> widget, bool isPlayTween) {
+    if (!widget) return;
+    widget->Hide(isPlayTween);
+    if (!widget) return;  // a hide listener destroyed it
+    Unstack(widget.Get());
+    if (!widget->IsPoolOnLoad()) DestroyAfterHide(widget.Get(), isPlayTween);
 }
 
 void WidgetManager::Pop(bool isPlayShowTween) {
@@ -257,16 +268,8 @@ void WidgetManager::Pop(bool isPlayShowTween) {
         return;
     }
     engine::Handle<Widget> top = m_stack.front();
-    if (m_stack.size() >= 2) {
-        Widget* next = m_stack[1].Get();
-        next->Show(isPlayShowTween && next->IsDialogWidget());
-        if (engine::CanvasGroup* group = next->CanvasGroup()) group->SetInteractable(true);
-    }
-    if (!top) return;
-    top->Hide(true);
-    if (!top) return;
-    if (!top->IsPoolOnLoad()) DestroyAfterHide(top.Get(), true);
-    Unstack(top.Get());
+    ShowBelowTop(isPlayShowTween);
+    TakeOff(top, true);
 }
 
 void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
@@ -281,16 +284,8 @@ void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
         Log::Error("<color=red>There is no Active Widget by this Id:</color> " + ToString(id));
         return;
     }
-    if (m_stack.size() >= 2) {
-        Widget* next = m_stack[1].Get();
-        next->Show(isPlayShowTween && next->IsDialogWidget());
-        if (engine::CanvasGroup* group = next->CanvasGroup()) group->SetInteractable(true);
-    }
-    if (!target) return;
-    target->Hide(true);
-    if (!target) return;
-    if (!target->IsPoolOnLoad()) DestroyAfterHide(target.Get(), true);
-    Unstack(target.Get());
+    ShowBelowTop(isPlayShowTween);
+    TakeOff(target, true);
 }
 
 void WidgetManager::SetPopOver(WidgetName id) {
@@ -304,10 +299,7 @@ void WidgetManager::SetPopOver(WidgetName id) {
         Log::Error("<color=red>There is no Active Widget by this Id:</color> " + ToString(id));
         return;
     }
-    target->Hide(false);
-    if (!target) return;
-    Unstack(target.Get());
-    if (!target->IsPoolOnLoad()) DestroyAfterHide(target.Get(), false);
+    TakeOff(target, false);
 }
 
 void WidgetManager::PopAllWidgets() {

@@ -78,6 +78,10 @@ public:
 private:
     // The panel for 'id' ready to show: reused from the pool or made from its template.
     Widget* Acquire(WidgetName id, const WidgetData& row);
+    // The panel under the top comes back, interactable: tweened only when it is a dialog.
+    void ShowBelowTop(bool isPlayShowTween);
+    // Hides a panel and takes it off the stack; one that is not pooled goes once hidden.
+    void TakeOff(engine::Handle<Widget> widget, bool isPlayTween);
     // Destroys a non-poolable panel taken off the stack, after its tweened hide when there is one.
     void DestroyAfterHide(Widget* widget, bool hideTweened);
     void Forget(const Widget* widget);

@@ -201,6 +201,20 @@ TEST_F(WidgetButtonsTest, ACachedStackOfThreeComesBackInItsOrderPlacesAndStates)
     EXPECT_TRUE(WidgetPopAndCacheButton::cacheWidgets.empty());
 }
 
+TEST_F(WidgetButtonsTest, APanelBelowWithoutACanvasGroupIsCachedAsNotInteractable) {
+    PanelLook bare;
+    bare.canvasGroup = false;
+    WriteTemplate("Widgets/Shop", PanelTemplate("Shop", bare));
+    MakeScene();
+    M()->Push(B);
+    M()->Push(A, true, true, true, false, true);
+    engine::LogCapture log;
+    WidgetPopAndCacheButton::CacheWidgets();
+    ASSERT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 2u);
+    EXPECT_FALSE(WidgetPopAndCacheButton::cacheWidgets[1].lastInteractive);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Attach a CanvasGroup"));
+}
+
 TEST_F(WidgetButtonsTest, CachingAgainBeforeTheRestoreIsReportedAndAddsToTheCache) {
     MakeScene();
     M()->Push(A);

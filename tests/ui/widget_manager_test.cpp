@@ -191,6 +191,24 @@ TEST_F(WidgetManagerTest, APooledPanelPoppedAndPushedAtOnceStaysOnScreen) {
     EXPECT_FLOAT_EQ(Scale(a), 1);
 }
 
+TEST_F(WidgetManagerTest, APanelGoneBeforeItsHideEndsIsNotDestroyedAgain) {
+    MakeScene();
+    // The main tween on an object of its own outlives the panel.
+    engine::GameObject* elsewhere = engine::GameObject::Create("Elsewhere");
+    elsewhere->AddComponent<engine::RectTransform>();
+    auto* tween = elsewhere->AddComponent<UITween>();
+    tween->tweenType = Lumisk::Widget::UITweenType::uiScale;
+    tween->hideTime = 0.5f;
+    engine::Handle<Widget> b(M()->Push(B));
+    b->SetUITweens(tween);
+    M()->Pop(true);
+    engine::DestroyImmediate(b->gameObject());
+    Settle();
+    EXPECT_TRUE(M()->m_pooledWidgets.empty());
+    EXPECT_EQ(M()->_UITween.Get(), tween);
+    EXPECT_NE(M()->Push(B), nullptr) << "the manager goes on";
+}
+
 TEST_F(WidgetManagerTest, PanelsGoUnderTheParentInFrontOrBehindTheirSiblings) {
     MakeScene();
     engine::GameObject* other = engine::GameObject::Create("Background");
