@@ -5,6 +5,7 @@
 
 #include "engine/core/core.h"
 #include "engine/core/paths.h"
+#include "engine/scene/data_asset.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/object_tree.h"
 
@@ -61,7 +62,10 @@ std::shared_ptr<const Template> Resources::Load(const std::string& name) {
     return t;
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+void Resources::ClearCache() {
+    Cache().clear();
+    DataAssets::ClearCache();
+}
 
 namespace {
 GameObject* Place(const json& tree, const std::string& source, const std::string& baseName, Transform* parent,

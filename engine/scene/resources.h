@@ -26,6 +26,7 @@ public:
     // Null, with a logged error naming the file, when there is none or it is damaged.
     static std::shared_ptr<const Template> Load(const std::string& name);
     static bool Exists(const std::string& name);
+    // Templates and data assets alike.
     static void ClearCache();
 };
 
