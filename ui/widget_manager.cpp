@@ -274,32 +274,25 @@ void WidgetManager::Pop(bool isPlayShowTween) {
 
 void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
     if (debugLog) Log::Error("Pop " + ToString(id) + " -> " + ToText(isPlayShowTween) + " -> Time " + ToText(Now()));
-    ClearNullItems();
-    if (m_stack.empty()) {
-        Log::Error("<color=red>There is no more item in stack:</color>");
-        return;
-    }
-    engine::Handle<Widget> target(GetWidget(id));
-    if (!target) {
-        Log::Error("<color=red>There is no Active Widget by this Id:</color> " + ToString(id));
-        return;
-    }
+    engine::Handle<Widget> target = StackedWidget(id);
+    if (!target) return;
     ShowBelowTop(isPlayShowTween);
     TakeOff(target, true);
 }
 
 void WidgetManager::SetPopOver(WidgetName id) {
+    if (engine::Handle<Widget> target = StackedWidget(id)) TakeOff(target, false);
+}
+
+engine::Handle<Widget> WidgetManager::StackedWidget(WidgetName id) {
     ClearNullItems();
     if (m_stack.empty()) {
         Log::Error("<color=red>There is no more item in stack:</color>");
-        return;
+        return {};
     }
     engine::Handle<Widget> target(GetWidget(id));
-    if (!target) {
-        Log::Error("<color=red>There is no Active Widget by this Id:</color> " + ToString(id));
-        return;
-    }
-    TakeOff(target, false);
+    if (!target) Log::Error("<color=red>There is no Active Widget by this Id:</color> " + ToString(id));
+    return target;
 }
 
 void WidgetManager::PopAllWidgets() {

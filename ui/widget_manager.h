@@ -80,6 +80,8 @@ private:
     Widget* Acquire(WidgetName id, const WidgetData& row);
     // The panel under the top comes back, interactable: tweened only when it is a dialog.
     void ShowBelowTop(bool isPlayShowTween);
+    // The panel of 'id' on the stack; none, logged, when the stack is empty or holds no such panel.
+    engine::Handle<Widget> StackedWidget(WidgetName id);
     // Hides a panel and takes it off the stack; one that is not pooled goes once hidden.
     void TakeOff(engine::Handle<Widget> widget, bool isPlayTween);
     // Destroys a non-poolable panel taken off the stack, after its tweened hide when there is one.

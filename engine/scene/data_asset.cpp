@@ -26,18 +26,9 @@ std::shared_ptr<DataAsset> DataAssetLoader::Load(const std::string& name, std::u
         }
         return it->second;
     }
-    std::string path = Paths::Asset("resources/" + name + ".json");
-    if (path.empty()) return nullptr;
-    if (!std::filesystem::is_regular_file(path)) {
-        Log::Error("Resources.Load: no asset named '" + name + "' (" + path + ")");
-        return nullptr;
-    }
-    std::string error;
-    auto j = ReadJsonFile(path, &error);
-    if (!j) {
-        Log::Error("Resources.Load: " + error);
-        return nullptr;
-    }
+    std::string path;
+    auto j = ReadResourceJson(name, "asset", &path);
+    if (!j) return nullptr;
     const std::string wanted(fresh->TypeName());
     auto type = j->find("type");
     if (!j->is_object() || type == j->end() || !type->is_string() || type->get<std::string>() != wanted) {

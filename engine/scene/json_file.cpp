@@ -1,7 +1,11 @@
 #include "engine/scene/json_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
 
 namespace engine {
 
@@ -19,6 +23,19 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string*
         *error = path + ": damaged JSON (" + e.what() + ")";
         return std::nullopt;
     }
+}
+
+std::optional<nlohmann::json> ReadResourceJson(const std::string& name, const char* what, std::string* path) {
+    *path = Paths::Asset("resources/" + name + ".json");
+    if (path->empty()) return std::nullopt;
+    if (!std::filesystem::is_regular_file(*path)) {
+        Log::Error("Resources.Load: no " + std::string(what) + " named '" + name + "' (" + *path + ")");
+        return std::nullopt;
+    }
+    std::string error;
+    auto j = ReadJsonFile(*path, &error);
+    if (!j) Log::Error("Resources.Load: " + error);
+    return j;
 }
 
 bool ReadJsonNumbers(const nlohmann::json& array, float* out, std::size_t count) {

@@ -29,18 +29,9 @@ bool Resources::Exists(const std::string& name) {
 
 std::shared_ptr<const Template> Resources::Load(const std::string& name) {
     if (auto it = Cache().find(name); it != Cache().end()) return it->second;
-    std::string path = TemplatePath(name);
-    if (path.empty()) return nullptr;
-    if (!std::filesystem::is_regular_file(path)) {
-        Log::Error("Resources.Load: no template named '" + name + "' (" + path + ")");
-        return nullptr;
-    }
-    std::string error;
-    auto j = ReadJsonFile(path, &error);
-    if (!j) {
-        Log::Error("Resources.Load: " + error);
-        return nullptr;
-    }
+    std::string path;
+    auto j = ReadResourceJson(name, "template", &path);
+    if (!j) return nullptr;
     // A template file holds one object: either the object itself or {"objects": [it]}.
     json root = *j;
     if (root.is_object() && root.contains("objects")) {

@@ -6,30 +6,9 @@ game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
-png_magic="89504e470d0a1a0a"
+source "$(dirname "$0")/shot_support.sh"
 
-shoot() {  # name, frame
-    local name="$1" frame="$2"
-    if ! "$game" --headless --scene PanelDemo --frames "$frame" --screenshot "$work/$name.png" \
-        --screenshot-frame "$frame" --data-dir "$work/data" >"$work/$name.txt" 2>&1; then
-        echo "FAIL: $name: the run failed"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return
-    fi
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
-        echo "FAIL: $name: no PNG written for frame $frame"
-        failures=$((failures + 1))
-        return
-    fi
-    if grep -qi "error" "$work/$name.txt"; then
-        echo "FAIL: $name: errors while running:"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return
-    fi
-    echo "ok: $name (frame $frame)"
-}
+shoot() { shot "$1" "$2" --scene PanelDemo; }  # name, frame
 
 # The show starts 0.25 s in (frame 15 at 60 frames a second) and lasts 1 s.
 shoot start 5

@@ -7,7 +7,7 @@ game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
-png_magic="89504e470d0a1a0a"
+source "$(dirname "$0")/shot_support.sh"
 
 # Screen points of the buttons (origin bottom left): the bottom row, and the shop's second tab.
 click() {  # frame, x, y
@@ -19,27 +19,8 @@ daily=$(click 70 640 60)
 levels=$(click 70 790 510)
 
 shoot() {  # name, frame, events
-    local name="$1" frame="$2" events="$3"
-    printf '{"events": [%s]}\n' "$events" >"$work/$name.json"
-    if ! "$game" --headless --scene WidgetDemo --input "$work/$name.json" --frames "$frame" \
-        --screenshot "$work/$name.png" --screenshot-frame "$frame" --data-dir "$work/data" >"$work/$name.txt" 2>&1; then
-        echo "FAIL: $name: the run failed"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return
-    fi
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
-        echo "FAIL: $name: no PNG written for frame $frame"
-        failures=$((failures + 1))
-        return
-    fi
-    if grep -qi "error" "$work/$name.txt"; then
-        echo "FAIL: $name: errors while running:"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return
-    fi
-    echo "ok: $name (frame $frame)"
+    printf '{"events": [%s]}\n' "$3" >"$work/$1.json"
+    shot "$1" "$2" --scene WidgetDemo --input "$work/$1.json"
 }
 
 shoot empty 30 ""
