@@ -289,7 +289,7 @@ Node ShopPanel(Menu& m, const std::string& tween, const std::string& caption, do
                                   {"isLocal", true},
                                   {"showPosition", Vec({0, -0.6, 0})},
                                   {"hidePosition", Vec({hiddenX, -0.6, 0})}});
-    panel.Child(m.Text("Caption", {0, 4, -0.05}, caption, 48, kInk));
+    panel.Child(m.Text("Caption", {0, 4, -0.05}, caption, 48, kWhite));
     return panel;
 }
 
@@ -317,7 +317,7 @@ void WriteCarSelectScene() {
     garage.Add("CarSelect");
     Node car = m.Plate("CarPlate", {0, 0.8, 0}, 14, 8, "panel", kGrey);
     car.Child(m.Sprite("Siren", {0, 0.6, -0.05}, "siren", 4, Rgba(0.3, 0.45, 1)));
-    car.Child(m.Text("Name", {0, -2.6, -0.05}, "POLICE CAR", 40, kInk));
+    car.Child(m.Text("Name", {0, -2.6, -0.05}, "POLICE CAR", 40, kWhite));
     Node back = m.Button("BackButton", {-12, -7.6, 0}, "BACK", 6, kGrey, garage.id(), "OnBack");
     Node shop = m.Button("ShopButton", {0, -7.6, 0}, "SHOP", 6, kGold, garage.id(), "OnShop");
     Node next = m.Button("NextButton", {12, -7.6, 0}, "NEXT", 6, kGreen, garage.id(), "OnNext");
@@ -348,7 +348,7 @@ void WriteDialogTemplate() {
     // Its character size is the one each dialog asks for; the font size gives it sharp lines.
     Node info(m.ids, "Info");
     info.At({0, 1.3, -0.05}).Add("TextMesh", {{"text", ""}, {"fontSize", 36}, {"characterSize", 0.3},
-                                              {"anchor", kMiddleCenter}, {"alignment", 1}, {"color", kInk}});
+                                              {"anchor", kMiddleCenter}, {"alignment", 1}, {"color", kWhite}});
     auto answer = [&m](const std::string& name, double x, const std::string& label, json color) {
         Node n = m.Plate(name, {x, -2.4, -0.05}, 6, 1.9, "panelbutton", std::move(color));
         n.Add("UIItem");
