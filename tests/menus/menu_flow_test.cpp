@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/main_store.h"
+#include "engine/audio/audio_controller.h"
 #include "engine/core/temp_folder.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
@@ -104,6 +105,8 @@ TEST_F(MenuFlowTest, TheRoadFromAFreshGameThroughALevelWinToTheNextLevel) {
     ASSERT_TRUE(WaitFor("Demo3_Mobile2", 3));
     Step(3);
     EXPECT_TRUE(CityBuildingScene::IsCityPresent());
+    StepSeconds(0.5);
+    EXPECT_TRUE(engine::AudioController::IsPlaying("bgm")) << "the sound switches, applied again, keep the level's music";
 
     const int coinsBefore = Main::Sington()->coins;
     game_testing::ChaseRecorder recorder;

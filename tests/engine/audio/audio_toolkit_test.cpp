@@ -118,6 +118,10 @@ TEST_F(AudioToolkitTest, MusicLoopsIsReplacedByNewMusicAndStops) {
     Step();
     EXPECT_FALSE(AudioController::IsPlaying("music")) << "one music track at a time";
     EXPECT_TRUE(AudioController::IsPlaying("whoosh"));
+    Quiet();
+    EXPECT_EQ(AudioController::PlayMusic("no-such-track"), nullptr);
+    Step();
+    EXPECT_TRUE(AudioController::IsPlaying("whoosh")) << "an unknown track leaves the music alone";
 
     EXPECT_TRUE(AudioController::StopMusic());
     Step();
