@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/change_scene.h"
+#include "app/main_store.h"
 #include "app/time_manager.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
@@ -89,6 +90,14 @@ TEST_F(MenuScenesTest, TheControlPageStoresTwoWhenNothingWasStoredAndATiltChoice
     Step(3);
     EXPECT_EQ(PlayerPrefs::GetInt("Ctrl"), 1);
     EXPECT_EQ(Marks(), "1") << "tilt";
+
+    // The page's sound switch, a UI toggle on its canvas (1280 x 720: 200 pixels left of the
+    // middle, 250 below it).
+    ASSERT_TRUE(Main::Sington()->isSoundOn());
+    ASSERT_TRUE(menu_testing::ClickAt({440, 110}));
+    Step(3);
+    EXPECT_FALSE(Main::Sington()->isSoundOn());
+    EXPECT_EQ(PlayerPrefs::GetString("isSoundOn"), "False");
 
     StartLevel();
     EXPECT_EQ(GameRunCtrl::GetSingle()->contrlType, 1) << "the level plays tilt";
