@@ -187,10 +187,11 @@ void WriteHelpScene() {
         limits.push_back(json::array({start, start + span}));
         description.Child(mask);
     }
-    // The cursor moves with a mask's centre; its bar stands at that mask's left edge.
+    // The cursor moves with a mask's centre; its bar stands where that mask starts to cover.
     Node cursor(m.ids, "Cursor");
     cursor.At({kLeft + kMaskWidth / 2 - kSoftEdge, kTop, -0.2});
-    Node bar = m.Rect("Bar", {-kMaskWidth / 2 + kSoftEdge - 0.1, 0, 0}, 0.18, 1.2, kGold);
+    // The cursor takes its mask's depth; its bar stands in front of it.
+    Node bar = m.Rect("Bar", {-kMaskWidth / 2 + kSoftEdge - 0.8, 0, -0.1}, 0.22, 1.2, kGold);
     cursor.Child(bar);
     description.Child(cursor);
     description.Add("AudioSource", {{"clip", "keyborad"}, {"loop", true}})
@@ -198,7 +199,7 @@ void WriteHelpScene() {
                                  {"cursorSprite", Ref(bar.id(), "Sprite2D")},
                                  {"tweenShowTime", 0.35},
                                  {"initColor", Rgba(1, 0.82, 0.25, 1)},
-                                 {"showColor", Rgba(1, 0.82, 0.25, 0)},
+                                 {"showColor", Rgba(1, 0.82, 0.25, 0.15)},
                                  {"keyboardSoundEffect", Ref(description.id(), "AudioSource")},
                                  {"maskers", maskRefs},
                                  {"maskerLocalPositionLimit", limits},
