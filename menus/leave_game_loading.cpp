@@ -19,8 +19,8 @@ void leaveGameLoading::Update() {
 void leaveGameLoading::Load() {
     std::string target = targetLoadScene;
     if (!engine::SceneManager::SceneExists(target)) {
-        engine::Log::Warning("leaveGameLoading: no scene \"" + target + "\" in the game yet; going to \"" +
-                             kFallbackScene + "\"");
+        engine::Log::Error("leaveGameLoading: no scene named \"" + target + "\"; going to \"" + kFallbackScene +
+                           "\"");
         target = kFallbackScene;
     }
     engine::SceneManager::LoadScene(target);

@@ -10,7 +10,7 @@ class leaveGameLoading : public engine::Component {
     ENGINE_COMPONENT(leaveGameLoading)
 public:
     static constexpr const char* kSceneName = "LeaveGameLoading";
-    // The menu scenes are not all in the game yet; a target without a scene file goes here.
+    // Where a target without a scene file leads instead, so the player is not stranded.
     static constexpr const char* kFallbackScene = "Cover";
 
     static void LeaveGame(const std::string& targetScene);

@@ -9,3 +9,13 @@ bool SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition adPo
                       (ignoreMoreGameList ? " (more-games list ignored)" : "") + " not shown: no ad layer");
     return false;
 }
+
+void SDKManager::OpenFacebook() { engine::Log::Info("SDKManager: OpenFacebook: no link opener yet"); }
+
+void SDKManager::OpenTwitter() { engine::Log::Info("SDKManager: OpenTwitter: no link opener yet"); }
+
+void SDKManager::OpenMoreGames(bool useWebPage, MoreGameDialogType dialogType, const std::string& fromTag) {
+    engine::Log::Info("SDKManager: OpenMoreGames (web page " + engine::ToText(useWebPage) + ", dialog " +
+                      std::to_string(static_cast<int>(dialogType)) + ", from \"" + fromTag +
+                      "\"): no promotion layer yet");
+}

@@ -73,6 +73,11 @@ AudioObject* AudioController::Play(const std::string& soundName, Vector3 worldPo
 AudioObject* AudioController::PlayMusic(const std::string& soundName, float volume) {
     AudioController* controller = RequireInstance(soundName);
     if (!controller) return nullptr;
+    // An unknown track leaves the one playing alone.
+    if (!controller->FindEntry(soundName)) {
+        Log::Warning("AudioController: no sound named \"" + soundName + "\"; the music goes on unchanged");
+        return nullptr;
+    }
     StopMusic();
     AudioObject* music = controller->Spawn(soundName, volume, 0, 0, true, {controller->transform(), false, {}});
     controller->music_ = music;

@@ -32,6 +32,8 @@ struct Voice {
     bool music = false;
     bool started = false;
     bool finished = false;
+    bool paused = false;
+    Uint32 pausedAtTicks = 0;
     int channel = -1;
     // Playing from a start time plays this tail of the clip's buffer first.
     Mix_Chunk tail{};
@@ -138,8 +140,10 @@ void AdvanceSilent(Voice& v, float dt) {
         v.finished = true;
 }
 
+// Whether the voice is still there to play (a paused one is).
 bool Sounding(int id, const Voice& v) {
     if (v.finished) return false;
+    if (v.paused) return true;
     if (!v.started || State().silent) return true;
     if (!OwnsChannel(id, v)) return false;
     return v.inTail || Mix_Playing(v.channel) != 0;
@@ -263,7 +267,30 @@ void Stop(int voice) {
 
 bool IsPlaying(int voice) {
     const Voice* v = FindVoice(voice);
-    return v && Sounding(voice, *v);
+    return v && !v->paused && Sounding(voice, *v);
+}
+
+void Pause(int voice) {
+    Voice* v = FindVoice(voice);
+    if (!v || v->paused || !Sounding(voice, *v)) return;
+    v->paused = true;
+    v->pausedAtTicks = SDL_GetTicks();
+    if (!State().silent && v->started && OwnsChannel(voice, *v)) Mix_Pause(v->channel);
+}
+
+void Resume(int voice) {
+    Voice* v = FindVoice(voice);
+    if (!v || !v->paused) return;
+    v->paused = false;
+    if (State().silent || !v->started || !OwnsChannel(voice, *v)) return;
+    // The pass's clock skips the pause, so a loop told to end still ends where its pass does.
+    v->clipStartTicks += SDL_GetTicks() - v->pausedAtTicks;
+    Mix_Resume(v->channel);
+}
+
+bool IsPaused(int voice) {
+    const Voice* v = FindVoice(voice);
+    return v && v->paused;
 }
 
 void SetVolume(int voice, float volume) {
@@ -322,6 +349,10 @@ void Update(float realDeltaTime) {
     for (auto it = s.voices.begin(); it != s.voices.end();) {
         int id = it->first;
         Voice& v = it->second;
+        if (v.paused) {
+            ++it;
+            continue;
+        }
         if (!v.started) {
             v.delay -= dt;
             if (v.delay <= 0) {

@@ -20,7 +20,11 @@ float ClipLength(int clip);  // seconds
 // Returns the voice id, or -1 when the clip is unknown.
 int Play(int clip, float volume, float delay, float startTime, bool loop);
 void Stop(int voice);
-bool IsPlaying(int voice);  // also true while waiting out its delay
+bool IsPlaying(int voice);  // also true while waiting out its delay; false while paused
+// A paused voice holds its place (and what is left of its delay) until it is resumed.
+void Pause(int voice);
+void Resume(int voice);
+bool IsPaused(int voice);
 void SetVolume(int voice, float volume);
 // A voice looped while it plays goes on at the end of its pass; one unlooped ends there.
 void SetLoop(int voice, bool loop);

@@ -25,7 +25,9 @@ void AudioObject::Stop() {
 }
 
 void AudioObject::Update() {
-    if (!IsPlaying()) Destroy(gameObject());
+    // A paused source is held, not done.
+    bool held = (primary_ && primary_->isPaused()) || (secondary_ && secondary_->isPaused());
+    if (!IsPlaying() && !held) Destroy(gameObject());
 }
 
 }  // namespace engine

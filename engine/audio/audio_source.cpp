@@ -7,7 +7,8 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(AudioSource, "AudioSource", Component, ENGINE_METHOD(AudioSource, Stop))
+ENGINE_REGISTER_COMPONENT(AudioSource, "AudioSource", Component, ENGINE_METHOD(AudioSource, Stop),
+                          ENGINE_METHOD(AudioSource, Pause), ENGINE_METHOD(AudioSource, UnPause))
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -57,7 +58,17 @@ void AudioSource::Stop() {
     voice_ = -1;
 }
 
+void AudioSource::Pause() {
+    if (voice_ > 0) audio::Pause(voice_);
+}
+
+void AudioSource::UnPause() {
+    if (voice_ > 0) audio::Resume(voice_);
+}
+
 bool AudioSource::isPlaying() const { return voice_ > 0 && audio::IsPlaying(voice_); }
+
+bool AudioSource::isPaused() const { return voice_ > 0 && audio::IsPaused(voice_); }
 
 void AudioSource::VisitFields(FieldVisitor& v) {
     v.Field("clip", clip);

@@ -25,8 +25,13 @@ public:
     // before. False, with a logged error, when the clip cannot be loaded.
     bool Play(float delay = 0, float startTime = 0);
     void Stop();
-    // Also true while the delay before the start runs.
+    // Holds the clip where it is; nothing for a source that is not playing.
+    void Pause();
+    // Goes on from where Pause held it; a stopped or finished source stays silent.
+    void UnPause();
+    // Also true while the delay before the start runs; false while paused.
     bool isPlaying() const;
+    bool isPaused() const;
 
     void Update() override;
     void OnDisable() override { Stop(); }

@@ -25,20 +25,22 @@ TEST_F(LoadingScenesTest, LoadingWaitsASecondThenOpensTheGameSceneWithItsCity) {
     EXPECT_TRUE(CityBuildingScene::IsCityPresent());
 }
 
-TEST_F(LoadingScenesTest, LeavingALevelWaitsTwoSecondsAndFallsBackToTheTitleForMenusNotYetThere) {
+TEST_F(LoadingScenesTest, LeavingALevelWaitsTwoSecondsAndAnUnknownTargetIsAnErrorThatLeadsToTheTitle) {
     engine::LogCapture log;
-    leaveGameLoading::LeaveGame("PanelDemo");
+    leaveGameLoading::LeaveGame("CarSelect");
     Step(2);
     EXPECT_EQ(Active(), "LeaveGameLoading");
     StepSeconds(1.9);
     EXPECT_EQ(Active(), "LeaveGameLoading");
     StepSeconds(0.3);
-    EXPECT_EQ(Active(), "PanelDemo");
+    EXPECT_EQ(Active(), "CarSelect");
 
-    leaveGameLoading::LeaveGame("CarSelect");
+    engine::Log::SetEchoToStderr(false);
+    leaveGameLoading::LeaveGame("NoSuchMenu");
     StepSeconds(2.3);
+    engine::Log::SetEchoToStderr(true);
     EXPECT_EQ(Active(), "Cover");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "CarSelect"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchMenu"));
 }
 
 }  // namespace

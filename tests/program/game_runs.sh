@@ -27,8 +27,10 @@ check "input file missing" 2 "$game" --headless --frames 5 --input "$work/none.j
 check "unknown first scene" 1 "$game" --headless --frames 5 --scene NoSuchScene --data-dir "$work/data"
 grep -q "Usage:" "$work/out.txt" && { echo "FAIL: a load failure is not a usage error"; failures=$((failures + 1)); }
 
+# A click on the title's car button (the middle of the 1280 x 720 screen, 79 pixels up): the first
+# run leads to the help scene through the fade.
 cat >"$work/press.json" <<'JSON'
-{"events": [{"frame": 2, "key": "Return", "down": true}, {"frame": 3, "key": "Return", "down": false}]}
+{"events": [{"frame": 2, "pointer": "down", "x": 640, "y": 439}, {"frame": 3, "pointer": "up"}]}
 JSON
 check "screenshot mid-fade" 0 "$game" --headless --frames 40 --input "$work/press.json" \
     --screenshot "$work/fade.png" --screenshot-frame 32 --data-dir "$work/data"

@@ -181,9 +181,8 @@ TEST_F(SimpleUiAnimationsTest, ButtonSoundFollowsTheSoundSwitch) {
     ASSERT_TRUE(sound->source);
     EXPECT_EQ(sound->source->clip, "click");
     EXPECT_TRUE(sound->source->mute()) << "the sound switch is off";
-    EXPECT_EQ(SoundSetting::RegisteredCount(), 1u);
-    Main::Sington()->SetIsSoundOn(true);
-    SoundSetting::ApplySoundSwitch();
+    EXPECT_EQ(SoundSetting::additionSoundList.size(), 1u);
+    SoundSetting::SetMixerMuted(false);
     EXPECT_FALSE(sound->source->mute());
     go->GetComponent<engine::Button>()->onClick().Invoke();
 

@@ -70,6 +70,35 @@ TEST_F(SilentAudioTest, StopDuringTheDelayCancelsTheSound) {
     EXPECT_FALSE(audio::IsPlaying(voice));
 }
 
+// A paused voice reads as silent but keeps its place, its delay included; resuming a voice that
+// was never paused, or one that has ended, starts nothing.
+TEST_F(SilentAudioTest, PauseHoldsTheVoiceWhereItIsAndResumeGoesOn) {
+    int voice = audio::Play(whoosh, 1, 0, 0, false);
+    audio::Update(0.3f);
+    audio::Pause(voice);
+    EXPECT_FALSE(audio::IsPlaying(voice));
+    EXPECT_TRUE(audio::IsPaused(voice));
+    audio::Update(5.0f);
+    audio::Resume(voice);
+    EXPECT_TRUE(audio::IsPlaying(voice)) << "the pause kept it";
+    audio::Update(0.15f);
+    EXPECT_TRUE(audio::IsPlaying(voice));
+    audio::Update(0.1f);  // 0.55 s played of 0.5 s
+    EXPECT_FALSE(audio::IsPlaying(voice));
+    audio::Resume(voice);
+    audio::Pause(voice);
+    EXPECT_FALSE(audio::IsPlaying(voice));
+    EXPECT_FALSE(audio::IsPaused(voice)) << "an ended voice is not paused";
+
+    int waiting = audio::Play(whoosh, 1, 0.5f, 0, false);
+    audio::Pause(waiting);
+    audio::Update(2.0f);
+    audio::Resume(waiting);
+    audio::Update(0.4f);
+    audio::Update(0.4f);
+    EXPECT_TRUE(audio::IsPlaying(waiting)) << "its delay was held: 0.3 s into the clip";
+}
+
 TEST_F(SilentAudioTest, KeepsPitchPerVoice) {
     int a = audio::Play(whoosh, 1, 0, 0, true);
     int b = audio::Play(whoosh, 1, 0, 0, true);

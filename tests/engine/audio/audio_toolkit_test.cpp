@@ -118,6 +118,10 @@ TEST_F(AudioToolkitTest, MusicLoopsIsReplacedByNewMusicAndStops) {
     Step();
     EXPECT_FALSE(AudioController::IsPlaying("music")) << "one music track at a time";
     EXPECT_TRUE(AudioController::IsPlaying("whoosh"));
+    Quiet();
+    EXPECT_EQ(AudioController::PlayMusic("no-such-track"), nullptr);
+    Step();
+    EXPECT_TRUE(AudioController::IsPlaying("whoosh")) << "an unknown track leaves the music alone";
 
     EXPECT_TRUE(AudioController::StopMusic());
     Step();
@@ -177,6 +181,34 @@ TEST_F(AudioToolkitTest, StoppingOrDestroyingASoundSilencesIt) {
     EXPECT_TRUE(source->isPlaying()) << "muting keeps the voice running";
     DestroyImmediate(other->gameObject());
     EXPECT_FALSE(AudioController::IsPlaying("whoosh"));
+}
+
+// Un-pausing resumes only what a pause held: a stopped source stays stopped, and a sound held by a
+// pause outlives its clip's length without its object going.
+TEST_F(AudioToolkitTest, UnPauseResumesOnlyAPausedSource) {
+    AudioObject* sound = AudioController::Play("whoosh");
+    ASSERT_NE(sound, nullptr);
+    Handle<AudioObject> alive(sound);
+    AudioSource* source = sound->primaryAudioSource();
+    StepSeconds(0.2);
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(source->isPaused());
+    StepSeconds(1.0);
+    ASSERT_TRUE(alive) << "held, not ended";
+    source->UnPause();
+    EXPECT_TRUE(source->isPlaying());
+    StepSeconds(0.4);
+    EXPECT_FALSE(alive) << "it played the rest of its clip and went";
+
+    auto* plain = GameObject::Create("Lift")->AddComponent<AudioSource>();
+    plain->clip = "whoosh";
+    plain->UnPause();
+    EXPECT_FALSE(plain->isPlaying()) << "never started";
+    ASSERT_TRUE(plain->Play());
+    plain->Stop();
+    plain->UnPause();
+    EXPECT_FALSE(plain->isPlaying()) << "stopped stays stopped";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
@@ -127,7 +128,6 @@ TEST_F(InGameUITest, TheDetailTextTypesWithTheKeyboardSound) {
     auto* sound = engine::GameObject::Create("Keys")->AddComponent<engine::AudioSource>();
     sound->clip = "keyborad";
     ui->keyboardSound = sound;
-    const std::size_t registered = SoundSetting::RegisteredCount();
 
     ui->ShowOverScreenDetailInfo();
     EXPECT_EQ(ui->overDetailInfo->text(), "");
@@ -137,7 +137,9 @@ TEST_F(InGameUITest, TheDetailTextTypesWithTheKeyboardSound) {
     StepSeconds(0.55);
     EXPECT_TRUE(sound->isPlaying());
     EXPECT_TRUE(sound->loop) << "the clip is shorter than the typing";
-    EXPECT_EQ(SoundSetting::RegisteredCount(), registered + 1) << "the sound switch mutes it";
+    const auto& frozenMuted = SoundSetting::additionSoundMuteInTimeFreezeList;
+    EXPECT_TRUE(std::any_of(frozenMuted.begin(), frozenMuted.end(), [sound](const auto& h) { return h.Get() == sound; }))
+        << "the sound switch and a freeze mute it";
     const std::string halfway = ui->overDetailInfo->text();
     EXPECT_GT(halfway.size(), 2u);
     EXPECT_LT(halfway.size(), 8u);

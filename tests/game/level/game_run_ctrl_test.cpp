@@ -301,7 +301,7 @@ TEST_F(GameRunCtrlTest, AnItemIsSpentOnceDuringItsCoolDownAndAnEmptyOneOffersThe
 
 using MissingTemplates = GameRunCtrlTest;
 
-TEST_F(MissingTemplates, AMissingLevelTemplateIsNamedAndLeadsBackToTheMenu) {
+TEST_F(MissingTemplates, AMissingLevelTemplateIsNamedAndLeadsBackToTheGarage) {
     Main::Sington()->nowLevel = 77;
     engine::LogCapture log;
     s = game_testing::LevelScene::Make(true, false);
@@ -309,7 +309,7 @@ TEST_F(MissingTemplates, AMissingLevelTemplateIsNamedAndLeadsBackToTheMenu) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Level77\""));
     EXPECT_EQ(s.level->mission.Get(), nullptr);
     StepSeconds(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Cover");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "CarSelect");
 }
 
 TEST_F(MissingTemplates, BothMissingAreNamedAndTheWayBackIsOfferedOnce) {
@@ -324,7 +324,7 @@ TEST_F(MissingTemplates, BothMissingAreNamedAndTheWayBackIsOfferedOnce) {
                               [](const engine::LogLine& line) { return line.text.find("MessageBox:") != std::string::npos; });
     EXPECT_EQ(tips, 1);
     StepSeconds(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Cover");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "CarSelect");
 }
 
 TEST_F(MissingTemplates, AMissingCarTemplateIsNamedAndNothingBreaksOnTheWayBack) {
@@ -341,7 +341,7 @@ TEST_F(MissingTemplates, AMissingCarTemplateIsNamedAndNothingBreaksOnTheWayBack)
     Step(5);
     EXPECT_TRUE(s.ui->winmenu) << "still in the level while the fade runs";
     StepSeconds(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Cover");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "CarSelect");
 }
 
 }  // namespace
