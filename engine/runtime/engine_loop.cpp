@@ -110,11 +110,10 @@ bool EngineLoop::Frame(double realDelta) {
     bool open = s.platform->PollEvents();
     long frame = Time::frameCount() + 1;
     if (s.options.timeline) s.options.timeline->Apply(frame);
-    MainLoopQueue::RunPending();
-
     // A frame that starts or ends suspended is not the game's: the click that closes an overlay
-    // must not reach what lies under it.
+    // must not reach what lies under it, and the calls handed to the loop wait, as on a phone.
     bool suspended = AppSuspension::suspended();
+    if (!suspended) MainLoopQueue::RunPending();
     if (suspended)
         Time::BeginSuspendedFrame(realDelta);
     else

@@ -1,7 +1,8 @@
 #pragma once
 // Work handed to the main loop from any thread (an SDK's worker, a callback that must not run
 // inside the call that caused it). Posted calls run at the start of the next frame, in the order
-// posted, each guarded; a call posted while the queue runs waits for the frame after.
+// posted, each guarded; a call posted while the queue runs waits for the frame after. While the
+// app is suspended (app_suspension.h) they wait for it to resume.
 
 #include <functional>
 
