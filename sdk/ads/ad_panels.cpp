@@ -58,11 +58,15 @@ void CloseButtonDraw() {
     engine::Gui::Label(engine::Rect(r.x + r.width / 2 - 8, r.y + r.height / 2 - 12, 24, 24), "X");
 }
 
+// Labels start at their rectangle's left: centre them on the GUI font's average advance.
+constexpr float kAdvance = 9;
+
 void CentredLabel(float y, const std::string& text) {
     float w = engine::Gui::ScreenWidth();
+    float width = kAdvance * static_cast<float>(text.size());
     engine::Gui::SetDepth(kDepth - 1);
     engine::Gui::SetColor(engine::Color::White());
-    engine::Gui::Label(engine::Rect(w / 2 - 200, y, 400, 40), text);
+    engine::Gui::Label(engine::Rect(w / 2 - width / 2, y, width + 40, 40), text);
 }
 }  // namespace
 
@@ -80,11 +84,11 @@ void DrawInterstitial() {
 void DrawRewardedVideo(double secondsLeft, bool ended) {
     FullScreen("ad_video", 0x10261CFF);
     float h = engine::Gui::ScreenHeight();
-    CentredLabel(h * 0.4f, "Test video");
+    CentredLabel(h * 0.2f, "Test video");
     if (ended)
-        CentredLabel(h * 0.5f, "Reward earned");
+        CentredLabel(h * 0.75f, "Reward earned");
     else
-        CentredLabel(h * 0.5f, engine::Format("Reward in {0} s", static_cast<int>(std::ceil(secondsLeft))));
+        CentredLabel(h * 0.75f, engine::Format("Reward in {0} s", static_cast<int>(std::ceil(secondsLeft))));
     CloseButtonDraw();
 }
 
@@ -95,7 +99,7 @@ void DrawBanner(bool top) {
     engine::Gui::SetColor(engine::Color::White());
     engine::Gui::DrawTexture(r, Picture("ad_banner", 0x2A3F5FFF));
     engine::Gui::SetDepth(kDepth + 9);
-    engine::Gui::Label(engine::Rect(r.x + r.width / 2 - 70, r.y + r.height / 2 - 14, 200, 28), "Test banner");
+    engine::Gui::Label(engine::Rect(r.x + r.width / 2 - kAdvance * 5.5f, r.y + r.height / 2 - 14, 200, 28), "Test banner");
 }
 
 }  // namespace sdk::ads::AdPanels
