@@ -1,5 +1,6 @@
 // Analytics as the service records it, and links as the device opens them.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -132,7 +133,11 @@ protected:
             std::ifstream in(record);
             std::vector<std::string> lines;
             for (std::string l; std::getline(in, l);) lines.push_back(l);
-            if (lines.size() >= expected) return lines;
+            // Each launcher runs on its own, so they may finish in any order.
+            if (lines.size() >= expected) {
+                std::sort(lines.begin(), lines.end());
+                return lines;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return {};
@@ -148,8 +153,10 @@ TEST_F(LinksTest, ALinkReachesTheLauncherAsItsOneArgumentAndRunsNothingElse) {
     EXPECT_TRUE(sdk::device::DeviceBridge::OpenLink(tricky));
     EXPECT_TRUE(sdk::device::DeviceBridge::OpenLink("mailto:support@example.org"));
     EXPECT_TRUE(sdk::device::DeviceBridge::OpenLink("market://details?id=com.example.game"));
-    EXPECT_EQ(Recorded(), (std::vector<std::string>{"1|" + tricky, "1|mailto:support@example.org",
-                                                    "1|https://play.google.com/store/apps/details?id=com.example.game"}));
+    std::vector<std::string> wanted{"1|" + tricky, "1|mailto:support@example.org",
+                                    "1|https://play.google.com/store/apps/details?id=com.example.game"};
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(Recorded(), wanted);
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
@@ -173,9 +180,11 @@ TEST_F(LinksTest, TheFacadesPagesGoThroughTheDevice) {
     facade->OpenMoreGames(false, SDKManager::MoreGameDialogType::SplashMoreGameList, "");  // no games known: the publisher
     facade->ShowGameRatePage();
     facade->OpenTwitter();
-    EXPECT_EQ(Recorded(), (std::vector<std::string>{"1|https://play.google.com/store/search?q=pub:LumiskGames",
-                                                    "1|https://play.google.com/store/apps/details?id=com.lumisk.policechase",
-                                                    "1|https://twitter.com/lumiskgames"}));
+    std::vector<std::string> wanted{"1|https://play.google.com/store/search?q=pub:LumiskGames",
+                                    "1|https://play.google.com/store/apps/details?id=com.lumisk.policechase",
+                                    "1|https://twitter.com/lumiskgames"};
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(Recorded(), wanted);
     EXPECT_TRUE(facade->IsRatemeDisabled());
 }
 
