@@ -4,6 +4,7 @@
 #include "ad_layer_fixture.h"
 #include "engine/core/wall_clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "services/sdk_banner_ad_component.h"
 #include "services/watch_ad_get_reward.h"
 
@@ -62,6 +63,28 @@ TEST_F(AdapterTest, LocksHideTheBannerAndADestroyedLockDoesNotKeepItAway) {
     engine::DestroyImmediate(gone);
     SDKManager::UnLockBanner(screen);
     EXPECT_TRUE(MediationSdk::bannerOnScreen()) << "only a destroyed lock was left";
+}
+
+TEST_F(AdapterTest, AHiddenBannerReloadsHiddenAndOneLoadedUnderALockIsHiddenAtOnce) {
+    MakeFacade(true);
+    MediationAdsManagers* adapter = MediationAdsManagers::Instance();
+    adapter->DestroyBannerAd();
+    ASSERT_FALSE(MediationAdsManagers::bannerLoaded);
+    adapter->FetchBannerAd();
+    StepSeconds(0.2);
+    EXPECT_TRUE(MediationAdsManagers::IsBannerAdReady());
+    EXPECT_FALSE(MediationAdsManagers::IsWantShowShowBanner());
+    EXPECT_FALSE(MediationSdk::bannerOnScreen()) << "reloaded and left hidden";
+
+    auto* screen = engine::GameObject::Create("Screen");
+    SDKManager::LockBanner(screen);
+    adapter->ShowBannerAd(BannerShowOptions(MediationBannerPosition::BOTTOM, PromotSystem::PromotBannerType::Banner));
+    StepSeconds(0.2);
+    EXPECT_TRUE(MediationAdsManagers::bannerLoaded);
+    EXPECT_FALSE(MediationSdk::bannerOnScreen()) << "loaded under a lock: hidden";
+    adapter->HideBannerAd();
+    SDKManager::UnLockBanner(screen);
+    EXPECT_FALSE(MediationSdk::bannerOnScreen()) << "not wanted: it stays hidden";
 }
 
 TEST_F(AdapterTest, OnlyTheLastRewardCallbackIsCalledAndOnlyOnce) {
@@ -155,6 +178,21 @@ TEST_F(CappedRewardTest, ThreePayoutsStartAWaitThatEndsOnTimeAndAClockTurnedBack
     WatchAdGetReward* again = Make();
     Step(2);
     EXPECT_FALSE(again->wait);
+}
+
+TEST_F(CappedRewardTest, TheWaitShowsTheNextWholeMinute) {
+    engine::WallClock::Set({2026, 10, 1000});
+    MakeFacade(false);
+    WatchAdGetReward* r = Make();
+    r->text = engine::GameObject::Create("Minutes")->AddComponent<engine::Text>();
+    r->watchTimes = 1;
+    Step(1);
+    r->OnRewardAdCompleted();
+    for (auto [advance, shown] : {std::pair{600.0 - 61, "2"}, {1.0, "1"}, {59.5, "1"}}) {
+        engine::WallClock::Advance(advance);
+        Step(1);
+        EXPECT_EQ(r->text->text(), shown) << "after " << advance << " s more";
+    }
 }
 
 TEST_F(CappedRewardTest, StoredEndsReadWithEitherDecimalMarkAndABadOneHasEnded) {

@@ -2,6 +2,8 @@
 // until its close is clicked, and the win panel's video pays the bonus once, only when watched.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -16,6 +18,7 @@
 #include "game/results/win_menu.h"
 #include "ui/tween_scale2.h"
 #include "game/support/hud_input.h"
+#include "sdk/analytics/analytics_service.h"
 #include "services/watch_ad_button_with_two_states.h"
 
 using sdk::ads::MediationSdk;
@@ -70,6 +73,12 @@ TEST_F(AdsInTheGameTest, TheGamePlayInterstitialHoldsTheLevelStillUntilItsCloseI
     EXPECT_FALSE(engine::AppSuspension::suspended());
     Step(30);
     EXPECT_GT(engine::Time::unscaledTime(), unscaled + 0.3) << "the game runs again";
+
+    // Counted in the application's first seconds, the event reaches the service at about 11 s.
+    StepSeconds(11 - engine::Time::realtimeSinceStartup() + 0.2);
+    std::ifstream log(sdk::analytics::AnalyticsService::LogPath());
+    std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"name\":\"GamePlay_interstitial_popup_times_1\""), std::string::npos) << all.substr(0, 400);
 }
 
 // A first win of level 1, its video offer tapped, closed early, then watched to its end and
