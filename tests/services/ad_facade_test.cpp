@@ -38,6 +38,16 @@ TEST_F(AdFacadeTest, AFreshInstallHasBothSwitchesOnAndTheyAreStoredWhenChanged) 
     EXPECT_FALSE(facade->isAdBannerOpen);
 }
 
+TEST_F(AdFacadeTest, ASecondFacadeDestroysItselfAndTheFirstStays) {
+    SDKManager* facade = MakeFacade(false);
+    auto* later = engine::GameObject::Create("LaterScene");
+    later->AddComponent<SDKManager>();
+    Step(1);
+    EXPECT_EQ(SDKManager::Instance(), facade);
+    EXPECT_EQ(engine::FindObjectsOfType<SDKManager>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<MediationAdsManagers>().size(), 1u);
+}
+
 TEST_F(AdFacadeTest, TwoRequestsBeforeAPayoutPayTheSecondAndAnOffServerSwitchIgnoresRequests) {
     RestartWithTimeline(R"({"events": []})");
     SDKManager* facade = MakeFacade(true);

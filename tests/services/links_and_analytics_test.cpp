@@ -13,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 #include "sdk/analytics/analytics_service.h"
 #include "sdk/device/device_bridge.h"
+#include "sdk/device/device_settings.h"
 #include "services/analytics_event.h"
 #include "services/analytics_sington.h"
 #include "services/watch_ad_get_reward.h"
@@ -94,6 +95,45 @@ TEST_F(AnalyticsTest, TheStartUpSwitchesCollectionOnWithTheUserIdPropertyAndTime
     EXPECT_EQ(Lines(Log(), "userId").at(0)["id"], "tester_7");
     EXPECT_EQ(Lines(Log(), "userProperty").at(0)["value"], "Google");
     EXPECT_EQ(Lines(Log(), "sessionTimeout").at(0)["seconds"], 1800);
+}
+
+TEST_F(AnalyticsTest, ASessionEndsAfterItsTimeoutWithoutEvents) {
+    sdk::analytics::AnalyticsService::SetSessionTimeoutDuration(5);
+    sdk::analytics::AnalyticsService::LogEvent("first");
+    StepSeconds(4);
+    sdk::analytics::AnalyticsService::LogEvent("same");
+    StepSeconds(6);
+    sdk::analytics::AnalyticsService::LogEvent("next");
+    auto events = Lines(Log());
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0]["session"], events[1]["session"]);
+    EXPECT_EQ(events[2]["session"].get<int>(), events[1]["session"].get<int>() + 1);
+}
+
+class DeviceTest : public testing_support::EngineFixture {};
+
+TEST_F(DeviceTest, TheDeviceIdIsKeptInTheDataFolderAndNeverLogged) {
+    engine::LogCapture log;
+    std::string id = sdk::device::DeviceBridge::DeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(sdk::device::DeviceBridge::DeviceId(), id);
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/device-id"));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
+}
+
+TEST_F(DeviceTest, ZoneLanguageAndPackagesComeFromTheEnvironmentAndSettings) {
+    const char* oldTz = std::getenv("TZ");
+    std::string kept = oldTz ? oldTz : "";
+    setenv("TZ", ":Europe/Lisbon", 1);
+    EXPECT_EQ(sdk::device::DeviceBridge::LocationZoneName(), "Europe/Lisbon");
+    if (oldTz) setenv("TZ", kept.c_str(), 1); else unsetenv("TZ");
+    sdk::device::DeviceSettings::Override(std::nullopt);
+    std::ofstream(dataDir + "/device.json") << R"({"installedPackages": ["com.example.racer", 7]})";
+    engine::LogCapture log;
+    EXPECT_TRUE(sdk::device::DeviceBridge::IsPackageInstalled("com.example.racer"));
+    EXPECT_FALSE(sdk::device::DeviceBridge::IsPackageInstalled("com.example.other"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not a text"));
+    testing_support::LinksTo("true");
 }
 
 // Two runs of the game on one data folder: the counters go on.
