@@ -15,6 +15,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/cars/police_car.h"
 #include "game/level/game_run_ctrl.h"
+#include "sdk/ads/ad_settings.h"
 
 namespace level_bench {
 
@@ -28,6 +29,10 @@ inline bool PlayStarted() {
 // Level 'level' with the first car and the keyboard scheme, played until the intro is over; false
 // with the reason given to the benchmark.
 inline bool StartLevel(engine::HeadlessSession& session, benchmark::State& state, int level) {
+    // A level measured, not an ad: the network fills nothing.
+    sdk::ads::AdSettings quiet;
+    quiet.fillRate = 0;
+    sdk::ads::AdSettings::Override(quiet);
     engine::PlayerPrefs::SetInt("NowLevel", level);
     engine::PlayerPrefs::SetString("NowCar", "Car1");
     engine::PlayerPrefs::SetInt("Ctrl", 1);

@@ -5,10 +5,10 @@
 ENGINE_REGISTER_COMPONENT(GameLinks, "GameLinks", engine::Component, ENGINE_METHOD(GameLinks, FaceBookButton),
                           ENGINE_METHOD(GameLinks, TwitterButton), ENGINE_METHOD(GameLinks, MoreGameButton))
 
-void GameLinks::FaceBookButton() { SDKManager::OpenFacebook(); }
+void GameLinks::FaceBookButton() { SDKManager::Instance()->OpenFacebook(); }
 
-void GameLinks::TwitterButton() { SDKManager::OpenTwitter(); }
+void GameLinks::TwitterButton() { SDKManager::Instance()->OpenTwitter(); }
 
 void GameLinks::MoreGameButton() {
-    SDKManager::OpenMoreGames(false, SDKManager::MoreGameDialogType::SplashMoreGameList, "");
+    SDKManager::Instance()->OpenMoreGames(false, SDKManager::MoreGameDialogType::SplashMoreGameList, "");
 }

@@ -159,6 +159,12 @@ TEST_F(MenuFlowTest, TheRoadFromAFreshGameThroughALevelWinToTheNextLevel) {
         ASSERT_TRUE(file.good()) << path;
     }
     engine::TempFolder data("menu-road");
+    {
+        // The program's ad network fills nothing, as the test's did: an ad would hold the replay.
+        std::ofstream ads(data.Path() + "/ads.json", std::ios::binary | std::ios::trunc);
+        ads << R"({"fill": false})";
+        ASSERT_TRUE(ads.good());
+    }
     const std::string framesText = std::to_string(frames);
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
