@@ -1,18 +1,82 @@
 #pragma once
-// The unlock panel of lockable items. So far only its switches, which the widget buttons share:
-// objects set active or inactive only where their own state differs.
+// The unlock panel of one lockable item: shows the ways the item offers while it is locked (coins,
+// a rewarded video, a gift), carries out the chosen way, reports its analytics and calls the
+// success callback. Its statics switch objects only where their own state differs; the widget
+// buttons use them too.
 
+#include <functional>
+#include <string>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/core.h"
+#include "engine/core/scene_event.h"
+#include "engine/sprites/text_mesh.h"
+#include "menus/unlock_item_properties.h"
+#include "services/sdk_component.h"
 
 namespace engine {
-class GameObject;
+class Text;
 }
 
-class UnlockTypePanel {
+class UnlockTypePanel : public SDKComponent {
+    ENGINE_COMPONENT(UnlockTypePanel)
 public:
-    // Missing objects are skipped.
+    static constexpr const char* kNotEnoughCoins = "Not enough coins! Do you \nwant to buy some?";
+
+    bool showDubugLog = false;
+    std::string analyticsKeyWord;
+    int coin = 0;
+    engine::SceneEvent successAdditionAction;
+    std::function<void()> successCallback;
+    engine::Handle<engine::GameObject> unlockTypesRoot, unlockTypeMaskRoot;
+    engine::Handle<engine::Text> coinPriceText;
+    engine::Handle<engine::TextMesh> coinPriceMeshText;
+    engine::Handle<engine::GameObject> coinUnlockRoot, coinUnlockMaskRoot;
+    std::function<void()> coinClickAnalyticsAction, coinSuccessAnalyticsAction;
+    engine::Handle<engine::GameObject> watchUnlockRoot, watchUnlockMaskRoot;
+    std::function<void()> watchAdClickAnalyticsAction, watchAdSuccessAnalyticsAction;
+    engine::Handle<engine::GameObject> giftUnlockRoot, giftUnlockMaskRoot;
+
+    void SetUnlockData(const std::string& unlockType, bool availableFlag, int price, std::function<void()> unlockSuccessCallback);
+    template <typename T>
+    void SetUnlockData(const T& data, std::function<void()> unlockSuccessCallback) {
+        SetUnlockData(Name(data.unlockType()), !data.isunlcok(), data.money(), std::move(unlockSuccessCallback));
+    }
+    void SetUnlockSuccessCallback(std::function<void()> unlockSuccessCallback);
+    // 'available': the item is still locked.
+    void SetUnlockType(const std::string& unlockType, bool available);
+    bool available() const { return available_; }
+    void UpdateCoinPriceText();
+    void UpdatePriceTexts() { UpdateCoinPriceText(); }
+    void SetUnlockAnalyticsAction(const std::string& keyword);
+    void SetUnlockAnalyticsAction(std::function<void()> coinClickAction, std::function<void()> coinSuccessAction,
+                                  std::function<void()> watchClickAdAction, std::function<void()> watchSuccessAdAction);
+
+    void UnLockByCashBuy();
+    void UnLockByWatchAd();
+    void UnLockByOnGift();
+    void OnRewardAdCompleted() override;
+    void UnlockSuccess();
+    void ShowNoEnoughCoinsDialog();
+    void GoShop();
+    void ShowNoAdDialog();
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
     static void ToggleOjectActive(engine::GameObject* obj, bool flag);
     static void ToggleOjectActive(const std::vector<engine::Handle<engine::GameObject>>& list, bool flag);
+    static bool UnlockTypeAvailable(const std::string& unlockType, UnlockTypeDataKeys targetType);
+    static bool CoinUnlockAvailable(const std::string& t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::Coin); }
+    static bool WatchUnlockAvailable(const std::string& t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::WatchAd); }
+    static bool GiftUnlockAvailable(const std::string& t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::Gift); }
+    static bool OnlyUnlockTypeAvailable(const std::string& unlockType, UnlockTypeDataKeys targetType) {
+        return unlockType == Name(targetType);
+    }
+    // Runs the callback when there is one; an exception is logged under 'what' and dropped.
+    static void InvokeAction(const std::function<void()>& action, const char* what);
+
+private:
+    bool Refused(const char* way) const;
+    // True until a refresh says the item is unlocked: the unlock-all offer sets its ways by hand.
+    bool available_ = true;
 };

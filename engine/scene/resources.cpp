@@ -1,4 +1,5 @@
 #include "engine/scene/resources.h"
+#include "engine/scene/template_fields.h"
 
 #include <filesystem>
 #include <map>
@@ -56,6 +57,7 @@ std::shared_ptr<const Template> Resources::Load(const std::string& name) {
 void Resources::ClearCache() {
     Cache().clear();
     DataAssets::ClearCache();
+    TemplateFields::ClearCache();
 }
 
 namespace {

@@ -56,7 +56,8 @@ public:
     // The sounds the menus play by name.
     Node Audio() {
         json sounds = json::array();
-        for (const auto& [name, volume] : std::vector<std::pair<const char*, double>>{{"click", 0.8}, {"music", 0.5}})
+        for (const auto& [name, volume] : std::vector<std::pair<const char*, double>>{
+                 {"click", 0.8}, {"music", 0.5}, {"Buy", 0.9}, {"CarMoto", 0.9}, {"GetReward", 0.9}, {"coin", 0.8}})
             sounds.push_back({{"name", name}, {"clip", name}, {"volume", volume}});
         Node n(ids, "AudioController");
         n.Add("AudioController", {{"sounds", sounds}});
@@ -318,17 +319,195 @@ void WriteShopScene() {
                                home, back, more});
 }
 
+// A panel tween that pops a group in and out by name.
+void PopTween(Node& n, const std::string& tween) {
+    n.Add("UIScaleTween", {{"tweenName", tween},
+                           {"tweenShowTime", 0.25},
+                           {"tweenHideTime", 0.2},
+                           {"updateType", kUpdateUnscaled},
+                           {"hideAtFirst", true},
+                           {"showScale", Vec({1, 1, 1})},
+                           {"hideScale", Vec({0, 0, 0})}});
+}
+
+struct GarageCar {
+    const char* name;
+    const char* caption;
+    int price;
+    int unlockType;  // UnlockTypeDataKeys: 1 coins, 5 coins and video
+    double speed, defense, hp;
+    bool locked;
+    const char* material;
+    double length;  // of the body, the cars' templates' 4.2 stretched or shortened
+};
+
+// One car of the rail: a model of boxes like the level's car, stood so that it turns about its
+// local Z axis (up on screen), with a light flare on its roof.
+Node GarageCarNode(Menu& m, const GarageCar& c, double x) {
+    Node car(m.ids, c.name);
+    car.At({x, 0, 0});
+    Node model(m.ids, "Model");
+    model.Euler({-72, 0, 0}).Scale({2.1, 2.1, 2.1});
+    Node shape(m.ids, "Shape");
+    shape.Euler({90, 0, 0});
+    auto box = [&m](const std::string& name, V3 at, V3 size, const std::string& material) {
+        Node n(m.ids, name);
+        n.At(at).Scale(size).Add("MeshFilter", {{"mesh", "Cube"}}).Add("MeshRenderer", {{"materials", json::array({material})}});
+        return n;
+    };
+    Node body = box("Body", {0, 0, 0}, {1.8, 0.8, c.length}, c.material);
+    shape.Child(body);
+    shape.Child(box("Cabin", {0, 0.68, -0.25}, {1.58, 0.56, 2.1}, "Glass"));
+    shape.Child(box("Red", {-0.35, 1.02, -0.2}, {0.6, 0.15, 0.3}, "SirenRed"));
+    shape.Child(box("Blue", {0.35, 1.02, -0.2}, {0.6, 0.15, 0.3}, "SirenBlue"));
+    for (double side : {-0.6, 0.6}) shape.Child(box(side < 0 ? "HeadlightL" : "HeadlightR", {side, 0.1, c.length / 2}, {0.4, 0.2, 0.05}, "Headlight"));
+    for (double wx : {-0.95, 0.95})
+        for (double wz : {-1.3, 1.3}) shape.Child(box("Wheel", {wx, -0.35, wz * c.length / 4.2}, {0.3, 0.7, 0.7}, "Soot"));
+    Node flare(m.ids, "Flare");
+    flare.At({0, 1.3, -0.2}).Add("LensFlare", {{"color", Rgba(0.5, 0.65, 1)}, {"brightness", 0}, {"fadeSpeed", 3}});
+    shape.Child(flare);
+    model.Child(shape);
+    car.Child(model);
+    car.Add("CarSelectButton", {{"carName", c.name},
+                                {"_unlockType", c.unlockType},
+                                {"needMoney", c.price},
+                                {"speed", c.speed},
+                                {"deFense", c.defense},
+                                {"hp", c.hp},
+                                {"carModel", Ref(model.id())},
+                                {"carModelRender", Ref(body.id(), "MeshRenderer")},
+                                {"carlights", json::array({Ref(flare.id(), "LensFlare")})},
+                                {"islock", c.locked},
+                                {"initRotation", Vec({-72, 0, 0})},
+                                {"carRotationSpeed", 30}});
+    car.Child(m.Text("Caption", {0, -3.6, -1}, c.caption, 40, kWhite));
+    return car;
+}
+
 void WriteCarSelectScene() {
     Menu m;
     Node garage(m.ids, "CarSelect");
-    garage.Add("CarSelect");
-    Node car = m.Plate("CarPlate", {0, 0.8, 0}, 14, 8, "panel", kGrey);
-    car.Child(m.Sprite("Siren", {0, 0.6, -0.05}, "siren", 4, Rgba(0.3, 0.45, 1)));
-    car.Child(m.Text("Name", {0, -2.6, -0.05}, "POLICE CAR", 40, kWhite));
+    const GarageCar list[] = {
+        {"Car1", "PATROL", 0, 1, 0.4, 0.5, 0.45, false, "PoliceWhite", 4.2},
+        {"Car2", "INTERCEPTOR", 5000, 1, 0.6, 0.55, 0.6, true, "PoliceBlue", 4.5},
+        {"Car3", "PURSUIT", 15000, 5, 0.75, 0.7, 0.7, true, "PoliceWhite", 4.8},
+        {"Car4", "ENFORCER", 30000, 1, 0.9, 0.85, 0.95, true, "CriminalBlack", 5.1},
+    };
+    constexpr double kCarSpacing = 24, kRailY = 1.2;
+    Node rail(m.ids, "Cars");
+    rail.At({0, kRailY, 0});
+    json carRefs = json::array();
+    for (int i = 0; i < 4; ++i) {
+        Node car = GarageCarNode(m, list[i], kCarSpacing * i);
+        carRefs.push_back(Ref(car.id(), "CarSelectButton"));
+        rail.Child(car);
+    }
+    Node light(m.ids, "Light");
+    light.Euler({30, -30, 0}).Add("Light", {{"type", 1}, {"intensity", 1.1}});
+
+    // Three stat bars, their tiles growing from the left.
+    Node stats(m.ids, "Stats");
+    stats.At({-16.5, 6.2, 0});
+    json bars = json::array();
+    const char* labels[] = {"SPEED", "DEFENSE", "HP"};
+    for (int i = 0; i < 3; ++i) {
+        const double y = -1.1 * i;
+        stats.Child(m.Text(std::string(labels[i]) + "Label", {0, y, 0}, labels[i], 26, kGrey, kMiddleLeft));
+        Node back = m.Plate(std::string(labels[i]) + "Back", {4.3 + 3.2, y, 0.05}, 6.6, 0.7, "panel", Rgba(0.2, 0.24, 0.32));
+        Node bar(m.ids, std::string(labels[i]) + "Bar");
+        bar.At({4.3, y, 0}).Add("TiledSprite", {{"collection", "hud"},
+                                                {"sprite", "white"},
+                                                {"color", i == 0 ? kBlue : i == 1 ? kGreen : kGold},
+                                                {"dimensions", json::array({0, 16})},
+                                                {"anchor", json::array({0, 0.5})}});
+        bars.push_back(Ref(bar.id()));
+        stats.Child(back).Child(bar);
+    }
+
+    // The locked-car overlay and its price, popped in by name; the dialog unlock sits on it.
+    Node lock(m.ids, "Lock");
+    lock.At({0, kRailY, -2});
+    PopTween(lock, "Lock");
+    lock.Child(m.Text("Locked", {0, 2.6, 0}, "LOCKED", 72, Rgba(1, 0.4, 0.35)));
+    Node lockCoin(m.ids, "LockCoin");
+    lockCoin.At({0, 0.8, 0});
+    PopTween(lockCoin, "LockCoin");
+    lockCoin.Child(m.Sprite("Coin", {-2.2, 0, 0}, "coin", 1.4));
+    Node price = m.Text("Price", {-1.2, 0, 0}, "", 56, kGold, kMiddleLeft);
+    lockCoin.Child(price);
+    lock.Child(lockCoin);
+
+    // The unlock panel of the shown car: coins, or a video where the car offers it.
+    Node panel(m.ids, "UnlockTypes");
+    panel.At({10, -4.6, 0});
+    Node ways(m.ids, "Ways");
+    Node coinWay = m.Button("CoinUnlockButton", {-2.6, 0, 0}, "BUY", 4.6, kGold, panel.id(), "UnLockByCashBuy", 1.7);
+    Node watchWay = m.Button("WatchUnlockButton", {2.6, 0, 0}, "VIDEO", 4.6, kGreen, panel.id(), "UnLockByWatchAd", 1.7);
+    ways.Child(coinWay).Child(watchWay);
+    Node owned(m.ids, "Owned");
+    Node coinMask = m.Plate("CoinUnlockMask", {-2.6, 0, 0}, 4.6, 1.7, "panelbutton", Rgba(0.35, 0.37, 0.42));
+    coinMask.Child(m.Text("Label", {0, 0, -0.05}, "OWNED", 30, kGrey));
+    Node watchMask = m.Plate("WatchUnlockMask", {2.6, 0, 0}, 4.6, 1.7, "panelbutton", Rgba(0.35, 0.37, 0.42));
+    watchMask.Child(m.Text("Label", {0, 0, -0.05}, "OWNED", 30, kGrey));
+    owned.Child(coinMask).Child(watchMask);
+    panel.Add("UnlockTypePanel", {{"analyticsKeyWord", "Car"},
+                                  {"unlockTypesRoot", Ref(ways.id())},
+                                  {"unlockTypeMaskRoot", Ref(owned.id())},
+                                  {"coinPriceMeshText", Ref(price.id(), "TextMesh")},
+                                  {"coinUnlockRoot", Ref(coinWay.id())},
+                                  {"coinUnlockMaskRoot", Ref(coinMask.id())},
+                                  {"watchUnlockRoot", Ref(watchWay.id())},
+                                  {"watchUnlockMaskRoot", Ref(watchMask.id())}});
+    panel.Child(ways).Child(owned);
+    Node unlock = m.Button("UnlockButton", {0, -1.3, 0}, "UNLOCK", 6, kGold, garage.id(), "UnlockCar", 1.8);
+    lock.Child(unlock);
+
+    // Every car at once, while any is locked.
+    Node all(m.ids, "UnlockAllCars");
+    all.At({12.5, 7.6, 0});
+    Node allWays(m.ids, "Ways");
+    Node allButton = m.Button("UnlockAllButton", {0, 0, 0}, "", 8.5, kGreen, all.id(), "UnLockByCashBuy", 1.7);
+    allButton.Child(m.Text("Caption", {-1.6, 0, -0.06}, "ALL CARS", 28, kInk));
+    Node allPrice = m.Text("Price", {2.2, 0, -0.06}, "", 28, kInk);
+    allButton.Child(allPrice);
+    allWays.Child(allButton);
+    all.Add("UnlockTypePanel", {{"coin", 40000},
+                                {"unlockTypesRoot", Ref(allWays.id())},
+                                {"coinPriceMeshText", Ref(allPrice.id(), "TextMesh")},
+                                {"coinUnlockRoot", Ref(allButton.id())}});
+    all.Add("UnlockAllItems_Cars", {{"analyticsKeyWord", "AllCars"}, {"unlockTypePanel", Ref(all.id(), "UnlockTypePanel")},
+                                    {"targetGarage", Ref(garage.id(), "CarSelect")}});
+    all.Child(allWays);
+    // Its button sends to the panel on the same object.
+    (void)allButton;
+
+    Node left = m.Button("LeftButton", {-15.5, kRailY, -2}, "<", 2.4, kBlue, garage.id(), "OnLeft", 2.4);
+    Node right = m.Button("RightButton", {15.5, kRailY, -2}, ">", 2.4, kBlue, garage.id(), "OnRight", 2.4);
     Node back = m.Button("BackButton", {-12, -7.6, 0}, "BACK", 6, kGrey, garage.id(), "OnBack");
-    Node shop = m.Button("ShopButton", {0, -7.6, 0}, "SHOP", 6, kGold, garage.id(), "OnShop");
+    Node shop = m.Button("ShopButton", {-4, -7.6, 0}, "SHOP", 6, kGold, garage.id(), "OnShop");
     Node next = m.Button("NextButton", {12, -7.6, 0}, "NEXT", 6, kGreen, garage.id(), "OnNext");
-    Write("scenes/CarSelect.json", {m.Camera(), m.Audio(), m.Music(), garage, m.Title("GARAGE"), car, back, shop, next});
+    garage.Add("AudioSource", {{"clip", "lift"}, {"loop", true}, {"volume", 0.6}})
+        .Add("CarSelect", {{"unlockAllCars", Ref(all.id(), "UnlockAllItems_Cars")},
+                           {"unlockTypes", Ref(panel.id(), "UnlockTypePanel")},
+                           {"cars", Ref(rail.id())},
+                           {"carOffset", Vec({kCarSpacing, 0, 0})},
+                           {"carLists", carRefs},
+                           {"infoDimensionsVector", json::array({200, 16})},
+                           {"dimensionsUnit", 20},
+                           {"dimensionsSpeed", 200},
+                           {"rightButton", Ref(right.id())},
+                           {"leftButton", Ref(left.id())},
+                           {"nextButton", Ref(next.id())},
+                           {"carinfobar", bars},
+                           {"changeCarDuration", 0.6},
+                           {"liftSound", Ref(garage.id(), "AudioSource")},
+                           {"coinUnlockButton", Ref(coinWay.id())},
+                           {"shakeInitScale", Vec({1, 1, 1})},
+                           {"shakeScaleValue", Vec({1.15, 1.15, 1})},
+                           {"shakeDuration", 0.15},
+                           {"easeType", kLegacyOutQuad}});
+    Write("scenes/CarSelect.json", {m.Camera(), m.Audio(), m.Music(), garage, m.Title("GARAGE"), light, rail, stats, lock,
+                                    panel, all, left, right, back, shop, next});
 }
 
 void WriteLevelSelectScene() {

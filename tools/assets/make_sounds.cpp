@@ -319,6 +319,56 @@ Samples StarChime(int step) {
 }
 }  // namespace
 
+// The garage's and the shop's economy: a coin chime, a purchase, an engine start, a reward fanfare
+// and the rail's lift hum.
+Samples Coin() {
+    Samples out(static_cast<std::size_t>(0.35 * kRate), 0.0);
+    AddNote(out, 0, 0.12, NoteHz(15), 0.35);
+    AddNote(out, 0.08, 0.25, NoteHz(22), 0.35);
+    return out;
+}
+
+Samples Buy() {
+    Samples out(static_cast<std::size_t>(0.5 * kRate), 0.0);
+    AddNote(out, 0, 0.15, NoteHz(7), 0.3);
+    AddNote(out, 0.1, 0.15, NoteHz(11), 0.3);
+    AddNote(out, 0.2, 0.28, NoteHz(14), 0.35);
+    return out;
+}
+
+Samples GetReward() {
+    Samples out(static_cast<std::size_t>(0.9 * kRate), 0.0);
+    const int steps[] = {3, 7, 10, 15};
+    for (int i = 0; i < 4; ++i) AddNote(out, 0.12 * i, i == 3 ? 0.5 : 0.14, NoteHz(steps[i]), 0.3);
+    return out;
+}
+
+// A low engine that revs up and settles.
+Samples CarMoto() {
+    const double length = 1.2;
+    Samples out(static_cast<std::size_t>(length * kRate));
+    Noise noise;
+    double phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double hz = 45 + 55 * std::sin(kPi * std::min(1.0, t / 0.8)) + 10 * t;
+        phase += 2 * kPi * hz / kRate;
+        double rumble = (std::sin(phase) > 0 ? 1.0 : -1.0) * 0.5 + 0.25 * noise.Next();
+        out[i] = std::min(1.0, t / 0.03) * std::min(1.0, (length - t) / 0.2) * 0.5 * rumble;
+    }
+    return out;
+}
+
+// A steady hum that loops cleanly: whole periods of 60 Hz and 120 Hz in one second.
+Samples Lift() {
+    Samples out(static_cast<std::size_t>(1.0 * kRate));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        out[i] = 0.25 * std::sin(2 * kPi * 60 * t) + 0.12 * std::sin(2 * kPi * 120 * t);
+    }
+    return out;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
@@ -342,6 +392,11 @@ int main(int argc, char** argv) {
     ok = WriteWav(dir + "EmpFail.wav", EmpFail()) && ok;
     ok = WriteWav(dir + "killone.wav", KillOne()) && ok;
     ok = WriteWav(dir + "wintext.wav", WinText()) && ok;
+    ok = WriteWav(dir + "coin.wav", Coin()) && ok;
+    ok = WriteWav(dir + "Buy.wav", Buy()) && ok;
+    ok = WriteWav(dir + "GetReward.wav", GetReward()) && ok;
+    ok = WriteWav(dir + "CarMoto.wav", CarMoto()) && ok;
+    ok = WriteWav(dir + "lift.wav", Lift()) && ok;
     for (int star = 1; star <= 3; ++star)
         ok = WriteWav(dir + "start" + std::to_string(star) + ".wav", StarChime(star - 1)) && ok;
     return ok ? 0 : 1;
