@@ -330,6 +330,37 @@ void PopTween(Node& n, const std::string& tween) {
                            {"hideScale", Vec({0, 0, 0})}});
 }
 
+// The coin counter at the top right, with its way to the shop.
+Node CoinCounter(Menu& m) {
+    Node counter = m.Plate("Coins", {13.2, 8.5, 0}, 8, 1.5, "panel", Rgba(0.14, 0.17, 0.24));
+    counter.Child(m.Sprite("Coin", {-3, 0, -0.05}, "coin", 0.9));
+    Node text = m.Text("CoinText", {-2.2, 0, -0.05}, "0", 34, kGold, kMiddleLeft);
+    Node add = m.Button("AddCoinsButton", {3.2, 0, -0.05}, "+", 1.3, kGreen, counter.id(), "OnShop", 1.2);
+    counter.Add("Coins", {{"text", Ref(text.id(), "TextMesh")}, {"addButton", Ref(add.id())}});
+    counter.Child(text).Child(add);
+    return counter;
+}
+
+// The item counts at the top left; a click opens the shop on its items.
+Node ItemCounts(Menu& m, V3 at = {-12.6, 8.5, 0}) {
+    Node info = m.Plate("ItemsInfo", at, 10, 1.5, "panel", Rgba(0.14, 0.17, 0.24));
+    info.Add("UIItem", {{"sendMessageTarget", Ref(info.id())}, {"sendMessageOnClickMethodName", "OnShop"}});
+    json fields = json::object();
+    const char* items[] = {"boost", "oil", "emp"};
+    for (int i = 0; i < 3; ++i) {
+        const double x = -3.6 + 3.3 * i;
+        info.Child(m.Sprite(std::string(items[i]) + "Icon", {x, 0, -0.05}, items[i], 0.8));
+        Node count = m.Text(std::string(items[i]) + "Count", {x + 0.8, 0, -0.05}, "0", 30, kWhite, kMiddleLeft);
+        Node unlimited = m.Sprite(std::string(items[i]) + "Unlimit", {x + 1.2, 0, -0.05}, "unlimited", 0.6);
+        unlimited.Active(false);
+        fields[items[i]] = Ref(count.id(), "TextMesh");
+        fields[std::string(items[i]) + "Unlimit"] = Ref(unlimited.id());
+        info.Child(count).Child(unlimited);
+    }
+    info.Add("ItemsInfo", fields);
+    return info;
+}
+
 struct GarageCar {
     const char* name;
     const char* caption;
@@ -407,7 +438,7 @@ void WriteCarSelectScene() {
 
     // Three stat bars, their tiles growing from the left.
     Node stats(m.ids, "Stats");
-    stats.At({-16.5, 6.2, 0});
+    stats.At({-16.5, 6.0, 0});
     json bars = json::array();
     const char* labels[] = {"SPEED", "DEFENSE", "HP"};
     for (int i = 0; i < 3; ++i) {
@@ -464,7 +495,7 @@ void WriteCarSelectScene() {
 
     // Every car at once, while any is locked.
     Node all(m.ids, "UnlockAllCars");
-    all.At({12.5, 7.6, 0});
+    all.At({12.5, 6.2, 0});
     Node allWays(m.ids, "Ways");
     Node allButton = m.Button("UnlockAllButton", {0, 0, 0}, "", 8.5, kGreen, all.id(), "UnLockByCashBuy", 1.7);
     allButton.Child(m.Text("Caption", {-1.6, 0, -0.06}, "ALL CARS", 28, kInk));
@@ -507,17 +538,112 @@ void WriteCarSelectScene() {
                            {"shakeDuration", 0.15},
                            {"easeType", kLegacyOutQuad}});
     Write("scenes/CarSelect.json", {m.Camera(), m.Audio(), m.Music(), garage, m.Title("GARAGE"), light, rail, stats, lock,
-                                    panel, all, left, right, back, shop, next});
+                                    panel, all, left, right, back, shop, next, CoinCounter(m), ItemCounts(m)});
+}
+
+// One envelope card of the level select; the controller numbers it and fills it from its level.
+Node LevelEntry(Menu& m, int level, V3 at) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", level);
+    Node entry = m.Plate(number, at, 5.4, 4.1, "panel", Rgba(0.2, 0.24, 0.34));
+    Node selected = m.Plate("Selected", {0, 0, 0.05}, 5.9, 4.6, "panel", kGold);
+    Node closed(m.ids, "Closed");
+    closed.At({0, 0.35, -0.05}).Add("MailAnimator");
+    closed.Child(m.Plate("Envelope", {0, 0, 0}, 3.6, 1.9, "panel", Rgba(0.85, 0.75, 0.55)));
+    closed.Child(m.Text("Seal", {0, 0, -0.05}, "?", 40, Rgba(0.55, 0.3, 0.2)));
+    Node opened(m.ids, "Open");
+    Node paper(m.ids, "Paper");
+    Node photo = m.Sprite("Photo", {0, 0, 0}, "p0", 1.7);
+    paper.At({-0.4015472, 0, -0.0198487}).Child(photo);
+    opened.At({0, 0.35, -0.05}).Add("MailAnimator", {{"paper", Ref(paper.id())}});
+    opened.Child(m.Plate("Envelope", {0.3, 0, 0.02}, 3.6, 1.9, "panel", Rgba(0.95, 0.9, 0.78))).Child(paper);
+    Node lock(m.ids, "Lock");
+    lock.At({0, 0.35, -0.3}).Child(m.Plate("Plate", {0, 0, 0}, 3.8, 1.2, "panel", Rgba(0.12, 0.12, 0.16)));
+    lock.Child(m.Text("Label", {0, 0, -0.05}, "LOCKED", 30, Rgba(1, 0.45, 0.4)));
+    Node numberText = m.Text("Number", {-2.3, 1.6, -0.1}, number, 28, kWhite, kMiddleLeft);
+    Node money = m.Text("Money", {-0.2, -1.0, -0.1}, "", 26, kGold, kMiddleLeft);
+    json stars = json::array();
+    std::vector<Node> starNodes;
+    for (int k = 0; k < 3; ++k) {
+        Node star = m.Sprite("Star" + std::to_string(k + 1), {-1.2 + 1.2 * k, -1.62, -0.1}, "star", 2.6, kGold);
+        stars.push_back(Ref(star.id(), "Sprite2D"));
+        starNodes.push_back(star);
+    }
+    entry.Add("UIItem").Add("LevelButton", {{"level", level},
+                                            {"showInStart", false},
+                                            {"noOpen", Ref(closed.id(), "MailAnimator")},
+                                            {"open", Ref(opened.id(), "MailAnimator")},
+                                            {"lockObj", Ref(lock.id())},
+                                            {"stars", stars},
+                                            {"leveltxt", Ref(numberText.id(), "TextMesh")},
+                                            {"unlockColor", kWhite},
+                                            {"lockColor", Rgba(0.5, 0.5, 0.55)},
+                                            {"photos", json::array({Ref(photo.id(), "Sprite2D")})},
+                                            {"moneyText", Ref(money.id(), "TextMesh")},
+                                            {"selectedFrame", json::array({Ref(selected.id())})}});
+    entry.Child(selected).Child(closed).Child(opened).Child(lock).Child(numberText).Child(money);
+    entry.Child(m.Sprite("Coin", {-0.6, -1.0, -0.1}, "coin", 0.55));
+    for (const Node& star : starNodes) entry.Child(star);
+    return entry;
 }
 
 void WriteLevelSelectScene() {
     Menu m;
     Node select(m.ids, "LevelSelectCtrl");
-    select.Add("LevelSelectCtrl");
-    Node play = m.Button("PlayButton", {0, 0.5, 0}, "PLAY", 9, kGreen, select.id(), "OnPlay", 3);
+    // Pages of ten envelopes side by side; the dots page through them.
+    constexpr int kLevels = 40, kPerPage = 10, kPages = kLevels / kPerPage;
+    constexpr double kPage = 36;
+    Node list(m.ids, "Levels");
+    list.At({0, 1.6, 0});
+    Node background = m.Rect("ListBackground", {0, 0, 1}, kPage, 9.4, Rgba(0.1, 0.12, 0.19));
+    background.Add("UIItem");
+    Node content(m.ids, "Content");
+    json entries = json::array();
+    for (int i = 0; i < kLevels; ++i) {
+        const int page = i / kPerPage, slot = i % kPerPage;
+        Node entry = LevelEntry(m, i + 1, {page * kPage + (slot % 5 - 2) * 6.2, slot < 5 ? 2.3 : -2.3, 0});
+        entries.push_back(Ref(entry.id(), "LevelButton"));
+        content.Child(entry);
+    }
+    list.Add("UIScrollableArea", {{"contentContainer", Ref(content.id())},
+                                  {"contentLength", kPage * (kPages + 1)},
+                                  {"visibleAreaLength", kPage},
+                                  {"axis", 0},
+                                  {"backgroundButton", Ref(background.id(), "UIItem")}});
+    list.Child(background).Child(content);
+    Node dots(m.ids, "Dots");
+    dots.At({0, -3.4, 0});
+    json dotRefs = json::array();
+    for (int p = 0; p < kPages; ++p) {
+        dots.Child(m.Sprite("Place" + std::to_string(p + 1), {-1.5 * (kPages - 1) / 2 + 1.5 * p, 0, 0.02}, "white", 0.4, kGrey));
+        Node dot = m.Sprite("Dot" + std::to_string(p + 1), {-1.5 * (kPages - 1) / 2 + 1.5 * p, 0, 0}, "star", 1.1, kGold);
+        dotRefs.push_back(Ref(dot.id()));
+        dots.Child(dot);
+    }
+    dots.Add("DotScrollBar", {{"dots", dotRefs},
+                              {"targetScrollableArea", Ref(list.id(), "UIScrollableArea")},
+                              {"lerpSpeed", 8},
+                              {"moveSpeed", 0.5},
+                              {"moveSpeedMinValue", 0.02}});
+
+    // The chosen level's card: its first criminal and the reward.
+    Node paper = m.Plate("TargetPaper", {0, -5.2, 0}, 11, 2.3, "panel", Rgba(0.95, 0.9, 0.78));
+    Node photo = m.Sprite("Photo", {-4, 0, -0.05}, "p0", 1.6);
+    Node reward = m.Text("Reward", {0.2, -0.2, -0.05}, "", 40, kGold, kMiddleLeft);
+    paper.Child(m.Text("Caption", {-2.6, 0.55, -0.05}, "TARGET", 24, kGrey, kMiddleLeft)).Child(photo).Child(reward);
+    paper.Child(m.Sprite("Coin", {-0.5, -0.2, -0.05}, "coin", 0.8));
+    paper.Add("TargetPaper", {{"photo", Ref(photo.id(), "Sprite2D")}, {"money", Ref(reward.id(), "TextMesh")}});
+    PopTween(paper, "TargetPaper");
+
+    select.Add("LevelSelectCtrl", {{"levelButtonList", entries},
+                                   {"lockLevelCount", 0},
+                                   {"targetpaper", Ref(paper.id(), "TargetPaper")},
+                                   {"dotBar", Ref(dots.id(), "DotScrollBar")}});
+    Node play = m.Button("PlayButton", {12, -7.6, 0}, "PLAY", 7, kGreen, select.id(), "OnPlay", 2.2);
     Node back = m.Button("BackButton", {-12, -7.6, 0}, "BACK", 6, kGrey, select.id(), "OnBack");
-    Node shop = m.Button("ShopButton", {12, -7.6, 0}, "SHOP", 6, kGold, select.id(), "OnShop");
-    Write("scenes/LevelSelect.json", {m.Camera(), m.Audio(), m.Music(), select, m.Title("SELECT MISSION"), play, back, shop});
+    Node shop = m.Button("ShopButton", {-5, -7.6, 0}, "SHOP", 5, kGold, select.id(), "OnShop");
+    Write("scenes/LevelSelect.json", {m.Camera(), m.Audio(), m.Music(), select, m.Text("Title", {0, 8.4, 0}, "SELECT MISSION", 56, kGold),
+                                      list, dots, paper, play, back, shop, CoinCounter(m), ItemCounts(m)});
 }
 
 // The dialog: a shade that keeps clicks off the menu behind it, and the body that pops in. Its
