@@ -14,7 +14,8 @@
 #include "engine/sprites/text_mesh.h"
 #include "game/cars/police_car.h"
 #include "game/level/game_run_ctrl.h"
-#include "game/results/shown_coins_reward.h"
+#include "menus/reward_responses.h"
+#include "menus/shown_text.h"
 #include "game/results/win_menu.h"
 #include "ui/tween_scale2.h"
 #include "game/support/hud_input.h"
@@ -110,10 +111,12 @@ protected:
             20);
         EXPECT_TRUE(shown) << "the offer came up after the stamp, the GameComplete interstitial closed";
         if (!shown) return seen;
-        auto* reward = offer->GetComponent<ShownCoinsReward>();
+        auto* reward = offer->GetComponent<RewardResponses>();
         EXPECT_TRUE(reward && reward->TargetText);
         if (!reward || !reward->TargetText) return seen;
-        seen.bonus = ShownCoinsReward::ShownNumber(reward->TargetText->text());
+        long long bonus = 0;
+        EXPECT_TRUE(shown_text::ReadInt(shown_text::Get(reward->TargetText.Get()), &bonus));
+        seen.bonus = static_cast<int>(bonus);
         seen.coinsBefore = Main::Sington()->coins;
         engine::Transform* watchButton = offer->availableObject->transform();
         EXPECT_TRUE(StepUntil([&] { return offer->adStateFlag; }, 2));
@@ -135,6 +138,8 @@ protected:
         TapAt(CloseButtonOnScreen());
         StepSeconds(0.5);
         seen.coinsPaid = Main::Sington()->coins;
+        // The reward text counts up by the bonus after the "+N" has risen; then the offer goes.
+        StepSeconds(RewardResponses::kRewardCountSeconds + 2.2);
         seen.offerTaken = !offer->availableObject->activeSelf();
         if (at) at(Moment::Paid);
 

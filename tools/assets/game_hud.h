@@ -396,6 +396,13 @@ inline GameHud BuildGameHud(scenejson::Ids& ids, int gameRunCtrl = 0) {
         .Child(b.Text("Bonus", {0, -0.22, -0.02}, "BONUS x2", 22, MiddleCenter, Rgba(0.08, 0.1, 0.14)));
     Node noVideo = b.Plate("NoVideo", {0, 0, 0}, 3.0, 1.15, "panelbutton", Rgba(0.45, 0.48, 0.54));
     noVideo.Child(b.Text("Label", {0, 0, -0.02}, "NO VIDEO", 26, MiddleCenter, Rgba(0.15, 0.17, 0.2)));
+    // The paid bonus's multiplier, and the "+N" that rises from it.
+    Node multiplier = b.Text("Multiplier", {0, 0.95, -0.02}, "x1", 34, MiddleCenter, kGold);
+    Node flyUp = b.Ui("CashAnim", {0, 1.5, -0.04});
+    Node plus = b.Text("Plus", {0, 0, 0}, "+0", 36, MiddleCenter, kGold);
+    plus.Active(false);
+    flyUp.Add("GetRewardAnim", {{"targetText", Ref(plus.id())}, {"animTime", 2}, {"moveOffset", 1.2}});
+    flyUp.Child(plus);
     offer.Scale({0, 0, 0})
         .Add("Lumisk.Widget.UITween", {{"tweenType", kWidgetScale},
                                        {"tweenName", "WatchAdOffer"},
@@ -410,11 +417,14 @@ inline GameHud BuildGameHud(scenejson::Ids& ids, int gameRunCtrl = 0) {
               {"availableObject", Ref(watch.id())},
               {"noAvailableObject", Ref(noVideo.id())},
               {"OnReward", json::array({{{"object", Ref(offer.id())},
-                                         {"component", "ShownCoinsReward"},
+                                         {"component", "RewardResponses"},
                                          {"method", "CoinRewardWithAnim"},
                                          {"argument", "1"}}})}})
-        .Add("ShownCoinsReward", {{"TargetText", Ref(reward.id(), "TextMesh")}});
-    offer.Child(watch).Child(noVideo);
+        .Add("RewardResponses", {{"cashAnim", Ref(flyUp.id())},
+                                 {"cashAnimText", Ref(plus.id(), "TextMesh")},
+                                 {"TargetText", Ref(reward.id(), "TextMesh")},
+                                 {"TargetMultiText", Ref(multiplier.id(), "TextMesh")}});
+    offer.Child(watch).Child(noVideo).Child(multiplier).Child(flyUp);
     Node stamp = b.Sprite("Stamp", {3.5, 3.65, -0.1}, "stamp", 0.75, Rgba(1, 1, 1, 0.95));
     stamp.Euler({0, 0, -16}).Scale({0, 0, 0});
     win.Add("WinMenu", {{"levelinfotxt", lines},
