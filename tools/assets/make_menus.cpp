@@ -301,35 +301,6 @@ Node ShopPanel(Menu& m, const std::string& tween, const std::string& caption, do
     return panel;
 }
 
-void WriteShopScene() {
-    Menu m;
-    Node shop(m.ids, "Shop");
-    shop.Add("Shop");
-    Node coins = ShopPanel(m, "Coins", "COINS", -40, kGold);
-    coins.Child(m.Sprite("Coin", {0, 0, -0.05}, "coin", 6));
-    Node items = ShopPanel(m, "Items", "ITEMS", 40, kBlue);
-    const char* pictures[] = {"boost", "oil", "emp"};
-    for (int i = 0; i < 3; ++i) items.Child(m.Sprite(pictures[i], {-6.0 + 6.0 * i, 0, -0.05}, pictures[i], 3));
-    Node coinsTab = m.Button("CoinsButton", {-4, 5.6, 0}, "COINS", 7, kGold, shop.id(), "ShowCoins", 1.7);
-    Node itemsTab = m.Button("ItemsButton", {4, 5.6, 0}, "ITEMS", 7, kBlue, shop.id(), "ShowItems", 1.7);
-    Node home = m.Button("HomeButton", {-12, -8.2, 0}, "HOME", 6, kGrey, shop.id(), "OnHome", 1.6);
-    Node back = m.Button("BackButton", {-4.5, -8.2, 0}, "BACK", 6, kGrey, shop.id(), "OnBack", 1.6);
-    Node more = m.Button("MoreGamesButton", {12, -8.2, 0}, "MORE GAMES", 7.5, kGreen, shop.id(), "OnMoreGame", 1.6);
-    Write("scenes/Shop.json", {m.Camera(), m.Audio(), m.Music(), shop, m.Title("SHOP"), coins, items, coinsTab, itemsTab,
-                               home, back, more});
-}
-
-// A panel tween that pops a group in and out by name.
-void PopTween(Node& n, const std::string& tween) {
-    n.Add("UIScaleTween", {{"tweenName", tween},
-                           {"tweenShowTime", 0.25},
-                           {"tweenHideTime", 0.2},
-                           {"updateType", kUpdateUnscaled},
-                           {"hideAtFirst", true},
-                           {"showScale", Vec({1, 1, 1})},
-                           {"hideScale", Vec({0, 0, 0})}});
-}
-
 // The coin counter at the top right, with its way to the shop.
 Node CoinCounter(Menu& m) {
     Node counter = m.Plate("Coins", {13.2, 8.5, 0}, 8, 1.5, "panel", Rgba(0.14, 0.17, 0.24));
@@ -359,6 +330,117 @@ Node ItemCounts(Menu& m, V3 at = {-12.6, 8.5, 0}) {
     }
     info.Add("ItemsInfo", fields);
     return info;
+}
+
+// One item of the shop: its picture and price, a coin and a video way, and the mask that covers
+// both while no more can be added.
+Node ShopItem(Menu& m, const std::string& item, const std::string& picture, double x, int cost) {
+    Node entry(m.ids, item + "Entry");
+    entry.At({x, -0.6, -0.05});
+    Node price = m.Text("Price", {0.6, 0.5, -0.05}, "", 34, kGold);
+    Node buy = m.Button("Buy" + item, {0, -1.4, -0.05}, "BUY", 5, kGold, entry.id(), "BuyItem_ByCoin", 1.6);
+    Node video = m.Button("Video" + item, {0, -3.3, -0.05}, "VIDEO", 5, kGreen, entry.id(), "Click_ByWatchAd", 1.6);
+    Node mask = m.Plate("Mask", {0, -2.35, -0.3}, 5.4, 4.0, "panel", Rgba(0.3, 0.32, 0.38, 0.92));
+    mask.Add("UIItem");
+    mask.Child(m.Text("Label", {0, 0, -0.05}, "MAX", 40, kGrey));
+    entry.Add("ShopItemButton", {{"cost", cost}, {"text", Ref(price.id(), "TextMesh")}, {"itemname", item},
+                                 {"watchAdButtonMask", Ref(mask.id())}});
+    entry.Child(m.Sprite("Picture", {0, 2.2, -0.05}, picture, 2.2)).Child(m.Sprite("Coin", {-1.1, 0.5, -0.05}, "coin", 0.8));
+    entry.Child(price).Child(buy).Child(video).Child(mask);
+    return entry;
+}
+
+// A canvas UI child: a rect of 'size' at 'at' (canvas units) with the given components.
+Node CanvasNode(Menu& m, const std::string& name, double x, double y, double w, double h) {
+    Node n(m.ids, name);
+    n.Add("RectTransform", {{"sizeDelta", json::array({w, h})}, {"anchoredPosition", json::array({x, y})}});
+    return n;
+}
+
+Node CanvasButton(Menu& m, const std::string& name, double y, const std::string& label, json color) {
+    Node button = CanvasNode(m, name, 0, y, 240, 70);
+    Node text = CanvasNode(m, "Label", 0, 0, 240, 70);
+    text.Add("Text", {{"text", label}, {"fontSize", 30}, {"alignment", 4}, {"color", kInk}, {"raycastTarget", false}});
+    button.Add("Image", {{"color", std::move(color)}}).Add("Button");
+    button.Child(text);
+    return button;
+}
+
+// A video offer of the coins panel: three looks (watch, wait, none), and the payout with its
+// "+N" rising from the offer.
+Node CoinOffer(Menu& m, int index, int coins) {
+    Node offer = CanvasNode(m, "CoinOffer" + std::to_string(index), -300 + 300 * index, 0, 260, 330);
+    Node caption = CanvasNode(m, "Caption", 0, 100, 260, 70);
+    caption.Add("Text", {{"text", "+" + std::to_string(coins)}, {"fontSize", 48}, {"alignment", 4}, {"color", kGold},
+                         {"raycastTarget", false}});
+    json pay = json::array({{{"object", Ref(offer.id())}, {"component", "RewardResponses"}, {"method", "CoinReward"},
+                             {"argument", std::to_string(coins)}}});
+
+    Node watch = CanvasButton(m, "WatchButton" + std::to_string(index), -20, "WATCH", kGreen);
+    Node wait = CanvasButton(m, "WaitButton" + std::to_string(index), -20, "WAIT", kGrey);
+    Node minutes = CanvasNode(m, "Minutes", 0, -60, 240, 40);
+    minutes.Add("Text", {{"text", ""}, {"fontSize", 24}, {"alignment", 4}, {"color", kWhite}, {"raycastTarget", false}});
+    Node noAd = CanvasNode(m, "NoVideoButton" + std::to_string(index), 0, -20, 240, 70);
+    Node noAdLabel = CanvasNode(m, "Label", 0, 0, 240, 70);
+    noAdLabel.Add("Text", {{"text", "NO VIDEO"}, {"fontSize", 30}, {"alignment", 4}, {"color", kInk}, {"raycastTarget", false}});
+    json tip = json::array({{{"object", Ref(noAd.id())}, {"component", "NoADAvailable"}, {"method", "OnClick"}}});
+    noAd.Add("Image", {{"color", Rgba(0.55, 0.57, 0.62)}}).Add("Button", {{"onClick", tip}}).Add("NoADAvailable");
+    noAd.Child(noAdLabel);
+    Node flyUp = CanvasNode(m, "CashAnim", 0, 150, 260, 60);
+    Node plus = CanvasNode(m, "Plus", 0, 0, 260, 60);
+    plus.Active(false).Add("Text", {{"text", "+0"}, {"fontSize", 40}, {"alignment", 4}, {"color", kGold}, {"raycastTarget", false}});
+    flyUp.Add("GetRewardAnim", {{"targetText", Ref(plus.id())}, {"animTime", 2}, {"moveOffset", 60}});
+    flyUp.Child(plus);
+    offer.Add("WatchAdGetReward", {{"analyticsKeyWord", "ShopCoins" + std::to_string(coins)},
+                                   {"keyWord", "ShopCoins" + std::to_string(index)},
+                                   {"watchAdButton", Ref(watch.id(), "Button")},
+                                   {"waitAdButton", Ref(wait.id(), "Button")},
+                                   {"noAdButton", Ref(noAd.id(), "Button")},
+                                   {"text", Ref(minutes.id(), "Text")},
+                                   {"OnReward", pay}})
+        .Add("RewardResponses", {{"cashAnim", Ref(flyUp.id())}, {"cashAnimText", Ref(plus.id(), "Text")}});
+    wait.Child(minutes);
+    offer.Child(caption).Child(watch).Child(wait).Child(noAd).Child(flyUp);
+    return offer;
+}
+
+void WriteShopScene() {
+    Menu m;
+    Node shop(m.ids, "Shop");
+    shop.Add("Shop");
+    Node coins = ShopPanel(m, "Coins", "FREE COINS", -40, kGold);
+    // The video offers stand on a canvas in the panel, so that they slide with it.
+    Node offers(m.ids, "VideoOffers");
+    offers.At({0, -1.2, -0.1}).Scale({0.025, 0.025, 0.025});
+    offers.Add("RectTransform", {{"sizeDelta", json::array({900, 360})}}).Add("Canvas", {{"renderMode", 2}});
+    const int amounts[] = {500, 1000, 2000};
+    for (int i = 0; i < 3; ++i) offers.Child(CoinOffer(m, i, amounts[i]));
+    coins.Child(offers);
+    Node items = ShopPanel(m, "Items", "ITEMS", 40, kBlue);
+    const char* names[] = {"Boost", "Oil", "Emp"};
+    const char* pictures[] = {"boost", "oil", "emp"};
+    const int costs[] = {1000, 800, 1500};
+    for (int i = 0; i < 3; ++i) items.Child(ShopItem(m, names[i], pictures[i], -7.0 + 7.0 * i, costs[i]));
+    Node coinsTab = m.Button("CoinsButton", {-4, 5.6, 0}, "COINS", 7, kGold, shop.id(), "ShowCoins", 1.7);
+    Node itemsTab = m.Button("ItemsButton", {4, 5.6, 0}, "ITEMS", 7, kBlue, shop.id(), "ShowItems", 1.7);
+    Node home = m.Button("HomeButton", {-12, -8.2, 0}, "HOME", 6, kGrey, shop.id(), "OnHome", 1.6);
+    Node back = m.Button("BackButton", {-4.5, -8.2, 0}, "BACK", 6, kGrey, shop.id(), "OnBack", 1.6);
+    Node more = m.Button("MoreGamesButton", {12, -8.2, 0}, "MORE GAMES", 7.5, kGreen, shop.id(), "OnMoreGame", 1.6);
+    Node events(m.ids, "EventSystem");
+    events.Add("EventSystem");
+    Write("scenes/Shop.json", {m.Camera(), m.Audio(), m.Music(), shop, m.Text("Title", {0, 8.2, 0}, "SHOP", 56, kGold), coins,
+                               items, coinsTab, itemsTab, home, back, more, events, CoinCounter(m), ItemCounts(m)});
+}
+
+// A panel tween that pops a group in and out by name.
+void PopTween(Node& n, const std::string& tween) {
+    n.Add("UIScaleTween", {{"tweenName", tween},
+                           {"tweenShowTime", 0.25},
+                           {"tweenHideTime", 0.2},
+                           {"updateType", kUpdateUnscaled},
+                           {"hideAtFirst", true},
+                           {"showScale", Vec({1, 1, 1})},
+                           {"hideScale", Vec({0, 0, 0})}});
 }
 
 struct GarageCar {
