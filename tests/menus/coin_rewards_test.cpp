@@ -144,7 +144,7 @@ TEST_P(CoinRewardsTest, ACreditStillPendingIsPaidAtTheScenesEndAndOnlyOnce) {
     reward->CoinReward(500);
     StepSeconds(0.5, kFrame);
     EXPECT_EQ(reward->pendingCoins(), 500);
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Cover").IsValid());
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Setting").IsValid());
     Step(2, kFrame);
     EXPECT_EQ(Coins(), 500);
     StepSeconds(2.5, kFrame);

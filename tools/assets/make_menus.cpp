@@ -54,10 +54,12 @@ public:
         return n;
     }
     // The sounds the menus play by name.
-    Node Audio() {
+    // The economy's scenes add the sounds of their purchases and rewards.
+    Node Audio(bool economy = false) {
         json sounds = json::array();
-        for (const auto& [name, volume] : std::vector<std::pair<const char*, double>>{
-                 {"click", 0.8}, {"music", 0.5}, {"Buy", 0.9}, {"CarMoto", 0.9}, {"GetReward", 0.9}, {"coin", 0.8}})
+        std::vector<std::pair<const char*, double>> names = {{"click", 0.8}, {"music", 0.5}};
+        if (economy) names.insert(names.end(), {{"Buy", 0.9}, {"CarMoto", 0.9}, {"GetReward", 0.9}});
+        for (const auto& [name, volume] : names)
             sounds.push_back({{"name", name}, {"clip", name}, {"volume", volume}});
         Node n(ids, "AudioController");
         n.Add("AudioController", {{"sounds", sounds}});
@@ -134,6 +136,66 @@ Node Switch(Menu& m, const std::string& name, V3 at, const std::string& what) {
     return button;
 }
 
+// The daily bonus window over the title, on its own canvas: five day cells and a close button.
+// It waits at scale 0 until it shows itself; closing it removes the canvas with it.
+std::vector<Node> DailyBonusWindow(Menu& m) {
+    Node canvas(m.ids, "DailyBonus");
+    canvas.Add("RectTransform")
+        .Add("Canvas", {{"renderMode", 0}, {"sortingOrder", 5}})
+        .Add("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", json::array({1280, 720})}, {"matchWidthOrHeight", 1}});
+    Node window(m.ids, "DailyBonusWindow");
+    window.Scale({0, 0, 0}).Add("RectTransform", {{"sizeDelta", json::array({1000, 420})}});
+    auto rect = [&m](const std::string& name, double x, double y, double w, double h) {
+        Node n(m.ids, name);
+        n.Add("RectTransform", {{"sizeDelta", json::array({w, h})}, {"anchoredPosition", json::array({x, y})}});
+        return n;
+    };
+    auto text = [&rect](const std::string& name, double x, double y, double w, const std::string& value, int size, json color) {
+        Node n = rect(name, x, y, w, size * 1.6);
+        n.Add("Text", {{"text", value}, {"fontSize", size}, {"alignment", 4}, {"color", std::move(color)}, {"raycastTarget", false}});
+        return n;
+    };
+    Node plate = rect("Plate", 0, 0, 1000, 420);
+    plate.Add("Image", {{"color", Rgba(0.1, 0.12, 0.2, 0.96)}});
+    window.Child(plate).Child(text("Title", 0, 160, 600, "DAILY BONUS", 44, kGold));
+    json cells = json::array();
+    const int coins[] = {100, 200, 300, 500, 1000};
+    for (int i = 0; i < 5; ++i) {
+        Node cell = rect("Day" + std::to_string(i + 1), -360 + 180 * i, -10, 160, 220);
+        Node notTaken = rect("NotTaken", 0, 0, 160, 220);
+        notTaken.Add("Image", {{"color", Rgba(0.25, 0.3, 0.45)}, {"raycastTarget", false}});
+        Node taken = rect("Taken", 0, 0, 160, 220);
+        taken.Active(false).Add("Image", {{"color", Rgba(0.2, 0.55, 0.3)}, {"raycastTarget", false}});
+        Node caption = text("Caption", 0, 70, 160, "DAY " + std::to_string(i + 1), 28, kWhite);
+        Node money = text("Money", 0, -50, 160, "", 32, kGold);
+        Node coin = rect("Coin", 0, 10, 60, 60);
+        coin.Add("Image", {{"color", kGold}, {"raycastTarget", false}});
+        cell.Add("Animator", {{"states", json::array({{{"name", "Idle"}, {"length", 1}, {"loop", true},
+                                                          {"transitions", json::array({{{"to", "GetCoins"}, {"condition", "Trigger"}, {"parameter", "GetCoins"}}})}},
+                                                         {{"name", "GetCoins"}, {"length", 0.5}, {"loop", false},
+                                                          {"transitions", json::array({{{"to", "Idle"}, {"condition", "End"}}})}}})},
+                              {"parameters", json::array({{{"name", "GetCoins"}, {"isTrigger", true}, {"defaultValue", 0}}})}})
+            .Add("DayItem", {{"day", Ref(caption.id(), "Text")},
+                             {"image", Ref(notTaken.id(), "Image")},
+                             {"money", Ref(money.id(), "Text")},
+                             {"hasImage", Ref(taken.id(), "Image")},
+                             {"coins", coins[i]},
+                             {"sound", "coin"}});
+        cell.Child(notTaken).Child(taken).Child(caption).Child(coin).Child(money);
+        cells.push_back(Ref(cell.id(), "DayItem"));
+        window.Child(cell);
+    }
+    Node close = rect("DailyBonusClose", 0, -165, 220, 60);
+    close.Add("Image", {{"color", kGreen}})
+        .Add("Button", {{"onClick", json::array({{{"object", Ref(window.id())}, {"component", "DailyBonusCtrl"}, {"method", "Close"}}})}});
+    close.Child(text("Label", 0, 0, 220, "COLLECT", 30, kInk));
+    window.Child(close).Add("DailyBonusCtrl", {{"list", cells}, {"days", 5}, {"closeButton", Ref(close.id())}});
+    canvas.Child(window);
+    Node events(m.ids, "EventSystem");
+    events.Add("EventSystem");
+    return {canvas, events};
+}
+
 // The title. Kept in one place: other services add their objects to this list.
 void WriteCoverScene() {
     Menu m;
@@ -159,8 +221,10 @@ void WriteCoverScene() {
                                       {"promotBannerOption", 0},
                                       {"ShowOption", {{"Position", 2}, {"Size", 0}}}});
 
-    Write("scenes/Cover.json", {m.Camera(), m.Audio(), cover, links, ads, m.Text("Title", {0, 6.8, 0}, "POLICE CHASE", 96, kGold),
-                                car, help, setting, quit, sound, music, facebook, twitter, more});
+    std::vector<Node> roots = {m.Camera(), m.Audio(), cover, links, ads, m.Text("Title", {0, 6.8, 0}, "POLICE CHASE", 96, kGold),
+                               car, help, setting, quit, sound, music, facebook, twitter, more};
+    for (Node& n : DailyBonusWindow(m)) roots.push_back(n);
+    Write("scenes/Cover.json", roots);
 }
 
 // The desktop controls, one mask per line; the masks slide right off their lines, one after the
@@ -428,7 +492,7 @@ void WriteShopScene() {
     Node more = m.Button("MoreGamesButton", {12, -8.2, 0}, "MORE GAMES", 7.5, kGreen, shop.id(), "OnMoreGame", 1.6);
     Node events(m.ids, "EventSystem");
     events.Add("EventSystem");
-    Write("scenes/Shop.json", {m.Camera(), m.Audio(), m.Music(), shop, m.Text("Title", {0, 8.2, 0}, "SHOP", 56, kGold), coins,
+    Write("scenes/Shop.json", {m.Camera(), m.Audio(true), m.Music(), shop, m.Text("Title", {0, 8.2, 0}, "SHOP", 56, kGold), coins,
                                items, coinsTab, itemsTab, home, back, more, events, CoinCounter(m), ItemCounts(m)});
 }
 
@@ -619,7 +683,7 @@ void WriteCarSelectScene() {
                            {"shakeScaleValue", Vec({1.15, 1.15, 1})},
                            {"shakeDuration", 0.15},
                            {"easeType", kLegacyOutQuad}});
-    Write("scenes/CarSelect.json", {m.Camera(), m.Audio(), m.Music(), garage, m.Title("GARAGE"), light, rail, stats, lock,
+    Write("scenes/CarSelect.json", {m.Camera(), m.Audio(true), m.Music(), garage, m.Title("GARAGE"), light, rail, stats, lock,
                                     panel, all, left, right, back, shop, next, CoinCounter(m), ItemCounts(m)});
 }
 
