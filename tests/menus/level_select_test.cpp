@@ -17,6 +17,7 @@
 #include "menus/dialog.h"
 #include "menus/level_select_ctrl.h"
 #include "menus/skip_level_button.h"
+#include "services/watch_ad_button_with_two_states.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -158,6 +159,25 @@ TEST_F(LevelSelectTest, SkippingALevelUnlocksAndStartsTheNextOnceAtFullSpeed) {
     auto* last = engine::GameObject::Create("Skip")->AddComponent<SkipLevelButton>();
     last->SkipLevelSuccess();
     EXPECT_EQ(main->nowLevel, main->TotalLevelCount) << "nothing past the last level";
+}
+
+// The lose panel's offer in the real game scene: shown while the next level is locked, and its
+// video's reward skips to that level.
+TEST_F(LevelSelectTest, TheLosePanelsVideoSkipsToTheNextLevel) {
+    for (bool nextOpen : {true, false}) {
+        PlayerPrefs::SetInt(LevelKeys::Unlocked(2), nextOpen ? 1 : 0);
+        Main::Sington()->nowLevel = 1;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Demo3_Mobile2").IsValid());
+        Step(3);
+        SkipLevelButton* skip = engine::FindObjectOfType<SkipLevelButton>();
+        EXPECT_EQ(skip == nullptr, nextOpen) << "hidden once the next level is open";
+        if (nextOpen) continue;
+        skip->GetComponent<WatchAdButtonWithTwoStates>()->OnRewardAdCompleted();  // as the facade pays out
+        EXPECT_EQ(PlayerPrefs::GetInt(LevelKeys::Unlocked(2)), 1);
+        EXPECT_EQ(Main::Sington()->nowLevel, 2);
+        StepSeconds(1.5, kFrame);
+        EXPECT_EQ(ActiveScene(), "Loading");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The front end played with clicks on the real scenes, from a fresh game: the title, the help
 // before the first garage visit, the road into a level, a scripted win, the next level through the
-// garage and the level select, and the recorded clicks and driving replayed by the program.
+// garage (buying the second car with the won coins) and the level select, and the recorded clicks
+// and driving replayed by the program.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "game/support/chase_recorder.h"
 #include "game/support/hud_input.h"
 #include "menu_input.h"
+#include "menus/car_select.h"
 #include "menus/help_description.h"
 #include "support/engine_fixture.h"
 
@@ -132,16 +134,31 @@ TEST_F(MenuFlowTest, TheRoadFromAFreshGameThroughALevelWinToTheNextLevel) {
     StepSeconds(1.8);
     EXPECT_EQ(ActiveScene(), "LeaveGameLoading") << "it waits two seconds";
     ASSERT_TRUE(WaitFor("CarSelect", 3));
+    // The won coins buy the second car.
+    const int earned = Main::Sington()->coins;
+    WaitForTheFade();
+    ASSERT_TRUE(Click("RightButton"));
+    StepSeconds(1.2);
+    ASSERT_TRUE(Click("UnlockButton"));
+    StepSeconds(0.8);
+    ASSERT_TRUE(Click("Yes"));
+    StepSeconds(0.8);
+    const int price = engine::FindObjectOfType<CarSelect>()->ShownCar()->needMoney;
+    ASSERT_GE(earned, price) << "level 1's first win pays for Car2";
+    EXPECT_EQ(Main::Sington()->coins, earned - price);
     ASSERT_TRUE(ClickAndWait("NextButton", "LevelSelect"));
     ASSERT_TRUE(ClickAndWait("PlayButton", "Demo3_Mobile2", 8));
     Step(3);
     EXPECT_TRUE(CityBuildingScene::IsCityPresent()) << "the city of the second level";
     ASSERT_NE(GameRunCtrl::GetSingle(), nullptr);
     ASSERT_NE(GameRunCtrl::GetSingle()->mission.Get(), nullptr) << "level 2's template loaded";
+    ASSERT_NE(GameRunCtrl::GetSingle()->policeCar.Get(), nullptr);
+    EXPECT_EQ(GameRunCtrl::GetSingle()->policeCar->name().rfind("Car2", 0), 0u) << "level 2 plays with the new car";
 
     auto expectStored = [coinsBefore](const char* where) {
         EXPECT_EQ(PlayerPrefs::GetInt("ShowHelp"), 1) << where;
-        EXPECT_EQ(PlayerPrefs::GetString("NowCar"), "Car1") << where;
+        EXPECT_EQ(PlayerPrefs::GetString("NowCar"), "Car2") << where;
+        EXPECT_EQ(PlayerPrefs::GetInt("Car2"), 1) << where;
         EXPECT_EQ(PlayerPrefs::GetInt("NowLevel"), 2) << where;
         EXPECT_EQ(PlayerPrefs::GetInt("Level2"), 1) << where;
         EXPECT_EQ(PlayerPrefs::GetInt("Level1haswin"), 1) << where;

@@ -105,7 +105,8 @@ protected:
         WatchAdButtonWithTwoStates* offer = nullptr;
         bool shown = StepUntil(
             [&] {
-                offer = engine::FindObjectOfType<WatchAdButtonWithTwoStates>();
+                engine::GameObject* offerObject = engine::GameObject::Find("WatchAdOffer");
+                offer = offerObject ? offerObject->GetComponent<WatchAdButtonWithTwoStates>() : nullptr;
                 return offer && offer->transform()->localScale().x > 0.99f && MediationSdk::shownPanel() == ShownPanel::None;
             },
             20);

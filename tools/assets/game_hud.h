@@ -328,6 +328,24 @@ inline GameHud BuildGameHud(scenejson::Ids& ids, int gameRunCtrl = 0) {
         .Child(detail)
         .Child(b.Button("RestartButton", {-1.75, -1.7, -0.01}, "RESTART", 3.1, Rgba(1, 0.8, 0.35), "PlayAgain"))
         .Child(b.Button("MenuButton", {1.75, -1.7, -0.01}, "MENU", 3.1, Rgba(0.75, 0.8, 0.9), "MainMenu"));
+    // Beside it, while the next level is locked: a watched video unlocks and starts it.
+    Node skip = b.Ui("SkipLevel", {5.9, 0.25, -0.02});
+    Node skipWatch = b.Plate("Available", {0, 0, 0}, 3.2, 1.15, "panelbutton", Rgba(0.5, 0.9, 0.5));
+    skipWatch.Add("UIItem", b.ClickTo(skip.id(), "OnClickWatchVideo"));
+    skipWatch.Child(b.Text("Label", {0, 0.17, -0.02}, "SKIP LEVEL", 26, MiddleCenter, Rgba(0.08, 0.1, 0.14)))
+        .Child(b.Text("Video", {0, -0.22, -0.02}, "WATCH VIDEO", 22, MiddleCenter, Rgba(0.08, 0.1, 0.14)));
+    Node skipNoVideo = b.Plate("NoVideo", {0, 0, 0}, 3.2, 1.15, "panelbutton", Rgba(0.45, 0.48, 0.54));
+    skipNoVideo.Child(b.Text("Label", {0, 0, -0.02}, "NO VIDEO", 26, MiddleCenter, Rgba(0.15, 0.17, 0.2)));
+    skip.Add("SkipLevelButton")
+        .Add("WatchAdButtonWithTwoStates",
+             {{"analyticsKeyWord", "SkipLevelVideo"},
+              {"availableObject", Ref(skipWatch.id())},
+              {"noAvailableObject", Ref(skipNoVideo.id())},
+              {"OnReward", json::array({{{"object", Ref(skip.id())},
+                                         {"component", "SkipLevelButton"},
+                                         {"method", "SkipLevelSuccess"}}})}});
+    skip.Child(skipWatch).Child(skipNoVideo);
+    losePanel.Child(skip);
     Node keyboard = b.Ui("KeyboardSound", {0, 0, 0});
     keyboard.Add("AudioSource", {{"clip", "keyborad"}, {"volume", 0.7}, {"loop", true}});
 
