@@ -15,7 +15,9 @@
 #include <tuple>
 #include <vector>
 
+#include "app/main_store.h"
 #include "engine/core/temp_folder.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
 #include "menu_input.h"
 #include "menus/dialog.h"
@@ -30,7 +32,8 @@ struct Shot {
     std::string name;
     std::string scene;
     int frame;
-    std::string clickOn;  // an object to click at frame 10, or empty
+    std::vector<std::string> clicks = {};  // objects clicked at frames 10, 70, 130, ...
+    std::vector<std::pair<std::string, int>> prefs = {};  // stored before the program starts
 };
 
 // Distinct colours on a grid: a blank screen has one.
@@ -54,26 +57,61 @@ class MenuShotsTest : public testing_support::EngineFixture {};
 
 TEST_F(MenuShotsTest, EveryMenuSceneHelpMidRevealAndTheShopOnEachPanelArePhotographed) {
     const std::vector<Shot> shots = {
-        {"cover", "Cover", 40, ""},           {"help-typing", "Help", 100, ""}, {"help-skipped", "Help", 40, "SkipButton"},
-        {"setting", "Setting", 40, ""},       {"shop-coins", "Shop", 40, ""},   {"shop-items", "Shop", 50, "ItemsButton"},
-        {"garage", "CarSelect", 40, ""},      {"levels", "LevelSelect", 40, ""}, {"loading", "Loading", 30, ""},
-        {"leaving", "LeaveGameLoading", 30, ""},
+        {"cover", "Cover", 40},
+        {"help-typing", "Help", 100},
+        {"help-skipped", "Help", 40, {"SkipButton"}},
+        {"setting", "Setting", 40},
+        {"shop-coins", "Shop", 40},
+        {"shop-items", "Shop", 50, {"ItemsButton"}},
+        {"garage", "CarSelect", 40},
+        {"levels", "LevelSelect", 40},
+        {"loading", "Loading", 30},
+        {"leaving", "LeaveGameLoading", 30},
+        // The economy: a locked car with its stats and price, the same car bought, the stars of a
+        // won level, the shop before and after a purchase, the daily bonus.
+        {"garage-locked", "CarSelect", 110, {"RightButton"}, {{"Coin", 6000}}},
+        {"garage-unlocked", "CarSelect", 250, {"RightButton", "UnlockButton", "Yes"}, {{"Coin", 6000}}},
+        {"levels-stars", "LevelSelect", 60, {}, {{"Level1haswin", 1}, {"Level1Star1", 1}, {"Level1Star2", 1}, {"Level2", 1}}},
+        {"shop-before-buy", "Shop", 60, {"ItemsButton"}, {{"Coin", 3000}, {"Boost", 8}}},
+        {"shop-bought", "Shop", 110, {"ItemsButton", "BuyBoost"}, {{"Coin", 3000}, {"Boost", 8}}},
+        {"daily-bonus", "Cover", 150},
     };
+    RestartWithTimeline(R"({"events": []})");
     engine::TempFolder work("menu-shots");
     const bool window = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
     std::ostringstream script;
     script << "set -u\n";
     for (const Shot& shot : shots) {
         std::string input;
-        if (!shot.clickOn.empty()) {
-            // Where the player clicks: the object's place under the scene's camera.
+        for (const auto& [key, value] : shot.prefs) engine::PlayerPrefs::SetInt(key, value);
+        if (!shot.clicks.empty()) {
+            // Where the player clicks: each object's place under the scene's camera, reached by
+            // the clicks before it.
+            Main::Sington()->ChangeCoin(engine::PlayerPrefs::GetInt("Coin", 0) - Main::Sington()->coins);
             ASSERT_TRUE(engine::SceneManager::LoadSceneNow(shot.scene).IsValid());
             Step();
-            engine::Vector2 p;
-            ASSERT_TRUE(menu_testing::ScreenPointOf(shot.clickOn, p)) << shot.clickOn;
+            std::ostringstream events;
+            int frame = 10;
+            for (const std::string& click : shot.clicks) {
+                engine::Vector2 p;
+                ASSERT_TRUE(menu_testing::ScreenPointOf(click, p)) << shot.name << ": " << click;
+                events << (frame == 10 ? "" : ", ") << "{\"frame\": " << frame << ", \"pointer\": \"down\", \"x\": " << p.x
+                       << ", \"y\": " << p.y << "}, {\"frame\": " << frame + 1 << ", \"pointer\": \"up\"}";
+                ASSERT_TRUE(menu_testing::ClickAt(p));
+                Step(60);
+                frame += 60;
+            }
             input = work.File(shot.name + ".json");
-            std::ofstream(input) << "{\"events\": [{\"frame\": 10, \"pointer\": \"down\", \"x\": " << p.x
-                                 << ", \"y\": " << p.y << "}, {\"frame\": 11, \"pointer\": \"up\"}]}";
+            std::ofstream(input) << "{\"events\": [" << events.str() << "]}";
+        }
+        if (!shot.prefs.empty()) {
+            const std::string data = work.File("data-" + shot.name);
+            fs::create_directories(data);
+            ASSERT_TRUE(engine::PlayerPrefs::Open(data));
+            for (const auto& [key, value] : shot.prefs) engine::PlayerPrefs::SetInt(key, value);
+            engine::PlayerPrefs::Save();
+            ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir));
+            engine::PlayerPrefs::DeleteAll();
         }
         script << "'" << GAME_PROGRAM << "' " << (window ? "" : "--headless ") << "--assets '" << PROJECT_SOURCE_ASSETS
                << "' --data-dir '" << work.File("data-" + shot.name) << "' --scene " << shot.scene << " --frames "
@@ -101,6 +139,8 @@ TEST_F(MenuShotsTest, EveryMenuSceneHelpMidRevealAndTheShopOnEachPanelArePhotogr
     };
     EXPECT_TRUE(differ("help-typing", "help-skipped")) << "mid-reveal shows less than the whole text";
     EXPECT_TRUE(differ("shop-coins", "shop-items")) << "the items button switched the panels";
+    EXPECT_TRUE(differ("garage-locked", "garage-unlocked")) << "the unlock changed the car and the coins";
+    EXPECT_TRUE(differ("shop-before-buy", "shop-bought")) << "the purchase changed the counts";
 }
 
 TEST(MenuDialogShot, ADialogOverTheGarageIsDrawn) {

@@ -557,7 +557,7 @@ Node GarageCarNode(Menu& m, const GarageCar& c, double x) {
                                 {"islock", c.locked},
                                 {"initRotation", Vec({-72, 0, 0})},
                                 {"carRotationSpeed", 30}});
-    car.Child(m.Text("Caption", {0, -3.6, -1}, c.caption, 40, kWhite));
+    car.Child(m.Text("Caption", {0, -3.2, -1}, c.caption, 40, kWhite));
     return car;
 }
 
@@ -603,14 +603,14 @@ void WriteCarSelectScene() {
 
     // The locked-car overlay and its price, popped in by name; the dialog unlock sits on it.
     Node lock(m.ids, "Lock");
-    lock.At({0, kRailY, -2});
+    lock.At({0, 0, -6});
     PopTween(lock, "Lock");
-    lock.Child(m.Text("Locked", {0, 2.6, 0}, "LOCKED", 72, Rgba(1, 0.4, 0.35)));
+    lock.Child(m.Text("Locked", {0, 5.0, 0}, "LOCKED", 64, Rgba(1, 0.4, 0.35)));
     Node lockCoin(m.ids, "LockCoin");
-    lockCoin.At({0, 0.8, 0});
+    lockCoin.At({0, -4.6, 0});
     PopTween(lockCoin, "LockCoin");
-    lockCoin.Child(m.Sprite("Coin", {-2.2, 0, 0}, "coin", 1.4));
-    Node price = m.Text("Price", {-1.2, 0, 0}, "", 56, kGold, kMiddleLeft);
+    lockCoin.Child(m.Sprite("Coin", {-1.9, 0, 0}, "coin", 1.0));
+    Node price = m.Text("Price", {-1.1, 0, 0}, "", 44, kGold, kMiddleLeft);
     lockCoin.Child(price);
     lock.Child(lockCoin);
 
@@ -636,7 +636,7 @@ void WriteCarSelectScene() {
                                   {"watchUnlockRoot", Ref(watchWay.id())},
                                   {"watchUnlockMaskRoot", Ref(watchMask.id())}});
     panel.Child(ways).Child(owned);
-    Node unlock = m.Button("UnlockButton", {0, -1.3, 0}, "UNLOCK", 6, kGold, garage.id(), "UnlockCar", 1.8);
+    Node unlock = m.Button("UnlockButton", {-10, -4.6, 0}, "UNLOCK", 6, kGold, garage.id(), "UnlockCar", 1.7);
     lock.Child(unlock);
 
     // Every car at once, while any is locked.
