@@ -5,6 +5,7 @@
 #include "app/change_scene.h"
 #include "app/extensity_method.h"
 #include "app/main_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menus/dialog.h"
 #include "services/analytics_event.h"
@@ -38,6 +39,14 @@ void UnlockTypePanel::ToggleOjectActive(engine::GameObject* obj, bool flag) {
 
 void UnlockTypePanel::ToggleOjectActive(const std::vector<engine::Handle<engine::GameObject>>& list, bool flag) {
     for (const auto& item : list) WatchAdButtonWithTwoStates::ToggleActive(item.Get(), flag);
+}
+
+void UnlockTypePanel::ToggleButtonInteractable(engine::Button* btn, bool flag) {
+    if (btn && btn->interactable() != flag) btn->SetInteractable(flag);
+}
+
+void UnlockTypePanel::ToggleButtonInteractable(const std::vector<engine::Handle<engine::Button>>& list, bool flag) {
+    for (const auto& btn : list) ToggleButtonInteractable(btn.Get(), flag);
 }
 
 bool UnlockTypePanel::UnlockTypeAvailable(const std::string& unlockType, UnlockTypeDataKeys targetType) {
@@ -157,7 +166,8 @@ void UnlockTypePanel::UnLockByOnGift() {
 
 void UnlockTypePanel::UnlockSuccess() {
     if (showDubugLog)
-        engine::Log::Error(name() + " Unlock Type Panel Unlock Success : --> Time :" + std::to_string(engine::Time::time()));
+        engine::Log::Error(name() + " Unlock Type Panel Unlock Success :" + GetActionInfo(successCallback) + " --> Time :" +
+                           std::to_string(engine::Time::time()));
     if (successCallback)
         InvokeAction(successCallback, "Unlock Success Callback Error:");
     else

@@ -4,7 +4,9 @@
 // success callback. Its statics switch objects only where their own state differs; the widget
 // buttons use them too.
 
+#include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "services/sdk_component.h"
 
 namespace engine {
+class Button;
 class Text;
 }
 
@@ -65,12 +68,59 @@ public:
 
     static void ToggleOjectActive(engine::GameObject* obj, bool flag);
     static void ToggleOjectActive(const std::vector<engine::Handle<engine::GameObject>>& list, bool flag);
+    template <typename... Objects>
+    static void ToggleOjectActive(bool flag, Objects*... objs) {
+        (ToggleOjectActive(static_cast<engine::GameObject*>(objs), flag), ...);
+    }
+    // The objects of components; missing components are skipped.
+    template <typename T>
+        requires std::is_base_of_v<engine::Component, T>
+    static void ToggleOjectActive(T* component, bool flag) {
+        if (component) ToggleOjectActive(component->gameObject(), flag);
+    }
+    template <typename T>
+        requires std::is_base_of_v<engine::Component, T>
+    static void ToggleOjectActive(const std::vector<engine::Handle<T>>& list, bool flag) {
+        for (const auto& item : list) ToggleOjectActive(item.Get(), flag);
+    }
+    static void ToggleButtonInteractable(engine::Button* btn, bool flag);
+    static void ToggleButtonInteractable(const std::vector<engine::Handle<engine::Button>>& list, bool flag);
+
     static bool UnlockTypeAvailable(const std::string& unlockType, UnlockTypeDataKeys targetType);
+    static bool UnlockTypeAvailable(UnlockTypeDataKeys unlockType, UnlockTypeDataKeys targetType) {
+        return UnlockTypeAvailable(Name(unlockType), targetType);
+    }
     static bool CoinUnlockAvailable(const std::string& t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::Coin); }
     static bool WatchUnlockAvailable(const std::string& t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::WatchAd); }
     static bool GiftUnlockAvailable(const std::string& t) { return UnlockTypeAvailable(t, UnlockTypeDataKeys::Gift); }
+    static bool CoinUnlockAvailable(UnlockTypeDataKeys t) { return CoinUnlockAvailable(Name(t)); }
+    static bool WatchUnlockAvailable(UnlockTypeDataKeys t) { return WatchUnlockAvailable(Name(t)); }
+    static bool GiftUnlockAvailable(UnlockTypeDataKeys t) { return GiftUnlockAvailable(Name(t)); }
     static bool OnlyUnlockTypeAvailable(const std::string& unlockType, UnlockTypeDataKeys targetType) {
         return unlockType == Name(targetType);
+    }
+    static bool OnlyUnlockTypeAvailable(UnlockTypeDataKeys unlockType, UnlockTypeDataKeys targetType) {
+        return OnlyUnlockTypeAvailable(Name(unlockType), targetType);
+    }
+    static bool OnlyCoinUnlockAvailable(const std::string& t) { return OnlyUnlockTypeAvailable(t, UnlockTypeDataKeys::Coin); }
+    static bool OnlyWatchUnlockAvailable(const std::string& t) { return OnlyUnlockTypeAvailable(t, UnlockTypeDataKeys::WatchAd); }
+    static bool OnlyGiftUnlockAvailable(const std::string& t) { return OnlyUnlockTypeAvailable(t, UnlockTypeDataKeys::Gift); }
+    static bool OnlyCoinUnlockAvailable(UnlockTypeDataKeys t) { return OnlyCoinUnlockAvailable(Name(t)); }
+    static bool OnlyWatchUnlockAvailable(UnlockTypeDataKeys t) { return OnlyWatchUnlockAvailable(Name(t)); }
+    static bool OnlyGiftUnlockAvailable(UnlockTypeDataKeys t) { return OnlyGiftUnlockAvailable(Name(t)); }
+    // For the log: " null Action" for none; a code callback has no target or method name to show.
+    static std::string GetActionInfo(const std::function<void()>& action) {
+        return action ? " -> null target --> callback -- " : " null Action";
+    }
+    template <typename T>
+    static void AddList(std::vector<T>& showList, std::vector<T>& hideList, const std::vector<T>& items, bool flag) {
+        std::vector<T>& to = flag ? showList : hideList;
+        to.insert(to.end(), items.begin(), items.end());
+    }
+    template <typename T>
+    static void RemoveRanger(std::vector<T>& list, const std::vector<T>& items) {
+        for (const T& item : items)
+            if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
     }
     // Runs the callback when there is one; an exception is logged under 'what' and dropped.
     static void InvokeAction(const std::function<void()>& action, const char* what);
