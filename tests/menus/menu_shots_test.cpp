@@ -103,6 +103,10 @@ TEST_F(MenuShotsTest, EveryMenuSceneHelpMidRevealAndTheShopOnEachPanelArePhotogr
             }
             input = work.File(shot.name + ".json");
             std::ofstream(input) << "{\"events\": [" << events.str() << "]}";
+        } else {
+            // A timeline, even an empty one, steps a fixed 1/60 s a frame however busy the machine is.
+            input = work.File(shot.name + ".json");
+            std::ofstream(input) << "{\"events\": []}";
         }
         if (!shot.prefs.empty()) {
             const std::string data = work.File("data-" + shot.name);
