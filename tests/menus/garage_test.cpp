@@ -180,9 +180,25 @@ TEST_F(GarageTest, ThePanelUnlocksEachCarTheOfferHidesWithTheLastLockAndUnlocksS
     }
     EXPECT_FALSE(offer->activeSelf()) << "no locked car is left";
 
+    // A restart: the stored keys read back from disk.
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(dataDir));
     garage = Open(0);
     for (const auto& car : garage->carLists) EXPECT_FALSE(car->islock) << car->carName;
     EXPECT_FALSE(engine::GameObject::Find("UnlockAllCars"));
+    EXPECT_FLOAT_EQ(garage->carLists[1]->carlights[0]->brightness(), 0.5f) << "lit without tween on a new visit";
+}
+
+TEST_F(GarageTest, TheStoredCarIsShownUnlockedWithoutItsKeyChanging) {
+    PlayerPrefs::SetString("NowCar", "Car3");
+    Main::Sington()->nowCar = "Car3";
+    CarSelect* garage = Open();
+    EXPECT_EQ(garage->nowIndex, 2);
+    EXPECT_FALSE(garage->ShownCar()->islock);
+    EXPECT_EQ(PlayerPrefs::GetInt("Car3"), 0);
+    EXPECT_FLOAT_EQ(garage->cars->localPosition().x, -2 * garage->carOffset.x) << "placed at once";
+    EXPECT_EQ(ScaleOf("NextButton"), 1);
 }
 
 TEST_F(GarageTest, TheUnlockAllOfferUnlocksEveryCarAtItsPrice) {

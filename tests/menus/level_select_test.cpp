@@ -127,6 +127,30 @@ TEST_F(LevelSelectTest, AnEntryWithoutItsMissionKeepsItsDefaultsAndItsLock) {
     EXPECT_FLOAT_EQ(LevelSelectCtrl::ScrollFraction(10, 40), 0.25f);
 }
 
+// The last 'lockLevelCount' entries show but never react; the rest fix the game's level count.
+TEST_F(LevelSelectTest, TheLockedTailOfTheListNeverReactsAndSetsTheLevelCount) {
+    struct Case {
+        int entries, locked, total, reacting;
+    } cases[] = {{7, 3, 4, 4}, {5, 9, 0, 0}, {4, 0, 4, 4}};
+    for (const Case& c : cases) {
+        Main::Sington()->TotalLevelCount = 40;
+        auto* select = engine::GameObject::Create("Select")->AddComponent<LevelSelectCtrl>();
+        select->lockLevelCount = c.locked;
+        for (int i = 0; i < c.entries; ++i) {
+            auto* entry = engine::GameObject::Create("Entry")->AddComponent<LevelButton>();
+            entry->gameObject()->AddComponent<engine::UIItem>();
+            select->levelButtonList.emplace_back(entry);
+        }
+        Step(2);
+        StepSeconds(0.1, kFrame);
+        EXPECT_EQ(Main::Sington()->TotalLevelCount, c.total) << c.entries << " entries, " << c.locked << " locked";
+        int reacting = 0;
+        for (const auto& entry : select->levelButtonList) reacting += entry->GetComponent<engine::UIItem>()->enabled();
+        EXPECT_EQ(reacting, c.reacting);
+        engine::DestroyImmediate(select->gameObject());
+    }
+}
+
 TEST_F(LevelSelectTest, TemplateFieldsAreReadOnceWithoutMakingObjects) {
     const std::size_t objects = engine::FindObjectsOfType<engine::Transform>().size();
     auto first = engine::TemplateFields::Read<MissionCtrl>("Level2");
