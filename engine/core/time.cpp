@@ -41,6 +41,13 @@ void Time::BeginFrame(double realDelta) {
     ++frameCount_;
 }
 
+void Time::BeginSuspendedFrame(double realDelta) {
+    if (realDelta > 0) realtime_ += realDelta;
+    unscaledDeltaTime_ = 0;
+    deltaTime_ = 0;
+    ++frameCount_;
+}
+
 void Time::BeginFixedStep() {
     inFixedStep_ = true;
     savedDelta_ = deltaTime_;

@@ -23,6 +23,8 @@ public:
     // Engine loop plumbing.
     static void Reset();
     static void BeginFrame(double realDelta);  // advances real, unscaled and scaled time
+    // A frame while the app is suspended: only the real clock and the frame count move.
+    static void BeginSuspendedFrame(double realDelta);
     static void BeginFixedStep();              // in physics steps, deltaTime reads the step
     static void EndFixedStep();
 

@@ -15,6 +15,19 @@ public:
     static std::string temporaryCachePath() { return dataPath_ + "/cache"; }
     static void SetDataPath(std::string path) { dataPath_ = std::move(path); }
 
+    // Who the program is, from the project settings.
+    static const std::string& identifier() { return identifier_; }
+    static const std::string& productName() { return productName_; }
+    static const std::string& version() { return version_; }
+    static void SetIdentity(std::string identifier, std::string productName, std::string version) {
+        identifier_ = std::move(identifier);
+        productName_ = std::move(productName);
+        version_ = std::move(version);
+    }
+    // The system language by its English name ("English", "French", "Unknown"), from the locale
+    // settings of the environment.
+    static std::string systemLanguage();
+
     // Ends the main loop after the current frame.
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
@@ -22,6 +35,9 @@ public:
 
 private:
     static inline std::string dataPath_ = ".";
+    static inline std::string identifier_ = "com.lumisk.policechase";
+    static inline std::string productName_ = "Police Chase";
+    static inline std::string version_ = "1.0";
     static inline bool quitRequested_ = false;
 };
 

@@ -9,7 +9,9 @@
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/gui.h"
+#include "engine/runtime/app_suspension.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/main_loop_queue.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
@@ -25,6 +27,22 @@ LoopState& L() {
     return s;
 }
 constexpr int kMaxPhysicsStepsPerFrame = 8;
+void RunHooks(EngineLoop::HookPoint point, EngineLoop::HookContext context);
+
+// A suspended frame draws the still scene and the overlays but runs no OnGUI of the game.
+void DrawFrame(long frame, bool gameGui) {
+    LoopState& s = L();
+    bool photograph = !s.options.screenshotPath.empty() && frame == s.options.screenshotFrame;
+    bool draw = s.platform->CanDraw() && (s.options.drawEveryFrame || photograph);
+    s.platform->BeginFrame(draw, Color(0.08f, 0.09f, 0.12f, 1));
+    RunHooks(EngineLoop::HookPoint::Draw, {Time::deltaTime(), draw});
+    if (gameGui) World::Instance().GuiPass();
+    s.platform->EndFrame();
+    if (photograph) {
+        if (s.platform->SaveScreenshot(s.options.screenshotPath))
+            Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.options.screenshotPath);
+    }
+}
 
 struct HookEntry {
     int id;  // 0 once removed
@@ -92,8 +110,19 @@ bool EngineLoop::Frame(double realDelta) {
     bool open = s.platform->PollEvents();
     long frame = Time::frameCount() + 1;
     if (s.options.timeline) s.options.timeline->Apply(frame);
-
-    Time::BeginFrame(realDelta);
+    // A frame that starts or ends suspended is not the game's: the click that closes an overlay
+    // must not reach what lies under it, and the calls handed to the loop wait, as on a phone.
+    bool suspended = AppSuspension::suspended();
+    if (!suspended) MainLoopQueue::RunPending();
+    if (suspended)
+        Time::BeginSuspendedFrame(realDelta);
+    else
+        Time::BeginFrame(realDelta);
+    AppSuspension::RunOverlays(realDelta);
+    if (suspended || AppSuspension::suspended()) {
+        DrawFrame(frame, false);
+        return open && !Application::quitRequested();
+    }
     audio::Update(Time::unscaledDeltaTime());
     world.StartPass();
 
@@ -117,16 +146,7 @@ bool EngineLoop::Frame(double realDelta) {
     world.LateUpdatePass();
     RunHooks(HookPoint::AfterLateUpdate, {Time::deltaTime(), false});
 
-    bool photograph = !s.options.screenshotPath.empty() && frame == s.options.screenshotFrame;
-    bool draw = s.platform->CanDraw() && (s.options.drawEveryFrame || photograph);
-    s.platform->BeginFrame(draw, Color(0.08f, 0.09f, 0.12f, 1));
-    RunHooks(HookPoint::Draw, {Time::deltaTime(), draw});
-    world.GuiPass();
-    s.platform->EndFrame();
-    if (photograph) {
-        if (s.platform->SaveScreenshot(s.options.screenshotPath))
-            Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.options.screenshotPath);
-    }
+    DrawFrame(frame, true);
 
     world.EndOfFramePass();
     RunHooks(HookPoint::EndOfFrame, {Time::deltaTime(), false});
@@ -139,6 +159,8 @@ void EngineLoop::Shutdown() {
     if (!s.running) return;
     World::Instance().ApplicationQuit();
     World::Instance().Reset();
+    MainLoopQueue::Clear();
+    AppSuspension::Reset();
     RunHooks(HookPoint::Shutdown, {0, false});
     SceneManager::Reset();
     PlayerPrefs::Save();

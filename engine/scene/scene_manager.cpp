@@ -6,6 +6,7 @@
 
 #include "engine/core/core.h"
 #include "engine/core/paths.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/object_tree.h"
 
@@ -163,6 +164,16 @@ bool SceneManager::LoadProjectSettings() {
     } else {
         Log::Error(path + ": \"buildScenes\" must be a list of scene names");
         ok = false;
+    }
+    if (auto it = j->find("application"); it != j->end()) {
+        if (!it->is_object() || !it->value("identifier", json()).is_string() ||
+            !it->value("productName", json()).is_string() || !it->value("version", json()).is_string()) {
+            Log::Error(path + ": \"application\" must hold the texts \"identifier\", \"productName\" and \"version\"");
+            ok = false;
+        } else {
+            Application::SetIdentity((*it)["identifier"].get<std::string>(), (*it)["productName"].get<std::string>(),
+                                     (*it)["version"].get<std::string>());
+        }
     }
     Layers::ResetToDefaults();
     if (auto it = j->find("layers"); it != j->end()) {

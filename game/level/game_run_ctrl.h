@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/core.h"
-#include "services/interstitial_ad_position.h"
+#include "promotion/net/interstitial_ad_position.h"
 
 namespace engine {
 class ParticleSystem;
@@ -96,7 +96,7 @@ private:
     void DriveWithButtons();
     void DriveWithTilt(float dt);
     void CollapseHud();
-    static void ShowInterstitial(InterstitialAdPosition position);
+    static void ShowInterstitial(PromotSystem::InterstitialAdPosition position);
 
     bool wayBackOffered_ = false;
 

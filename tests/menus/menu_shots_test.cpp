@@ -17,7 +17,7 @@
 
 #include "engine/core/temp_folder.h"
 #include "engine/scene/scene_manager.h"
-#include "menu_input.h"
+#include "support/screen_clicks.h"
 #include "menus/dialog.h"
 #include "support/engine_fixture.h"
 #include "support/png_image.h"
@@ -70,7 +70,7 @@ TEST_F(MenuShotsTest, EveryMenuSceneHelpMidRevealAndTheShopOnEachPanelArePhotogr
             ASSERT_TRUE(engine::SceneManager::LoadSceneNow(shot.scene).IsValid());
             Step();
             engine::Vector2 p;
-            ASSERT_TRUE(menu_testing::ScreenPointOf(shot.clickOn, p)) << shot.clickOn;
+            ASSERT_TRUE(testing_support::ScreenPointOf(shot.clickOn, p)) << shot.clickOn;
             input = work.File(shot.name + ".json");
             std::ofstream(input) << "{\"events\": [{\"frame\": 10, \"pointer\": \"down\", \"x\": " << p.x
                                  << ", \"y\": " << p.y << "}, {\"frame\": 11, \"pointer\": \"up\"}]}";

@@ -26,6 +26,16 @@ bool EngineFixture::RestartWithScreenshot(const std::string& path, long frame) {
     return session_->drawing();
 }
 
+bool EngineFixture::RestartWithScreenshot(const std::string& path, long frame, const std::string& timelineJson) {
+    std::string error;
+    auto timeline = engine::InputTimeline::Parse(timelineJson, "test timeline", &error);
+    EXPECT_TRUE(timeline) << error;
+    session_.reset();
+    session_ = std::make_unique<engine::HeadlessSession>("Test", std::move(timeline), engine::HeadlessScreenshot{path, frame});
+    dataDir = session_->dataDir();
+    return session_->drawing();
+}
+
 void EngineFixture::Step(int frames, double dt) { session_->Step(frames, dt); }
 
 void EngineFixture::StepSeconds(double seconds, double dt) {

@@ -25,6 +25,8 @@ protected:
     // A fresh session again that photographs frame 'frame' to 'path' on an offscreen GL context;
     // false (and nothing written) where the machine has none.
     bool RestartWithScreenshot(const std::string& path, long frame);
+    // The same, playing an input timeline as well.
+    bool RestartWithScreenshot(const std::string& path, long frame, const std::string& timelineJson);
 
     std::string dataDir;
 

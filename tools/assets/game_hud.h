@@ -388,6 +388,33 @@ inline GameHud BuildGameHud(scenejson::Ids& ids, int gameRunCtrl = 0) {
     }
     lowerA.Child(starRow).Child(lowerB);
     content.Child(moneyRow).Child(lowerA);
+    // The video offer beside the panel: a watched video pays the first-arrest bonus once more.
+    Node offer = b.Ui("WatchAdOffer", {6.55, 0.25, -0.02});
+    Node watch = b.Plate("Available", {0, 0, 0}, 3.0, 1.15, "panelbutton", Rgba(1, 0.8, 0.35));
+    watch.Add("UIItem", b.ClickTo(offer.id(), "OnClickWatchVideo"));
+    watch.Child(b.Text("Label", {0, 0.17, -0.02}, "WATCH VIDEO", 26, MiddleCenter, Rgba(0.08, 0.1, 0.14)))
+        .Child(b.Text("Bonus", {0, -0.22, -0.02}, "BONUS x2", 22, MiddleCenter, Rgba(0.08, 0.1, 0.14)));
+    Node noVideo = b.Plate("NoVideo", {0, 0, 0}, 3.0, 1.15, "panelbutton", Rgba(0.45, 0.48, 0.54));
+    noVideo.Child(b.Text("Label", {0, 0, -0.02}, "NO VIDEO", 26, MiddleCenter, Rgba(0.15, 0.17, 0.2)));
+    offer.Scale({0, 0, 0})
+        .Add("Lumisk.Widget.UITween", {{"tweenType", kWidgetScale},
+                                       {"tweenName", "WatchAdOffer"},
+                                       {"showTime", 0.3},
+                                       {"hideTime", 0.2},
+                                       {"showEase", kEaseOutBack},
+                                       {"showStartScale", Vec({0, 0, 0})},
+                                       {"showTargetScale", Vec({1, 1, 1})},
+                                       {"hideScale", Vec({0, 0, 0})}})
+        .Add("WatchAdButtonWithTwoStates",
+             {{"analyticsKeyWord", "WinPanelVideo"},
+              {"availableObject", Ref(watch.id())},
+              {"noAvailableObject", Ref(noVideo.id())},
+              {"OnReward", json::array({{{"object", Ref(offer.id())},
+                                         {"component", "ShownCoinsReward"},
+                                         {"method", "CoinRewardWithAnim"},
+                                         {"argument", "1"}}})}})
+        .Add("ShownCoinsReward", {{"TargetText", Ref(reward.id(), "TextMesh")}});
+    offer.Child(watch).Child(noVideo);
     Node stamp = b.Sprite("Stamp", {3.5, 3.65, -0.1}, "stamp", 0.75, Rgba(1, 1, 1, 0.95));
     stamp.Euler({0, 0, -16}).Scale({0, 0, 0});
     win.Add("WinMenu", {{"levelinfotxt", lines},
@@ -399,11 +426,13 @@ inline GameHud BuildGameHud(scenejson::Ids& ids, int gameRunCtrl = 0) {
                         {"starGradeRatiotxt", Ref(starRatio.id(), "TextMesh")},
                         {"starGradeTotalBonustxt", Ref(starTotal.id(), "TextMesh")},
                         {"totalBouns", Ref(total.id(), "TextMesh")},
-                        {"rateOverObj", rateOver}});
+                        {"rateOverObj", rateOver},
+                        {"watchAdRewardTween", Ref(offer.id(), "Lumisk.Widget.UITween")}});
     win.Child(b.Plate("Plate", {0, 0, 0}, 9.6, 8.4))
         .Child(b.Text("Title", {0, 3.65, -0.02}, "CASE CLOSED", 48, MiddleCenter, kGold))
         .Child(content)
-        .Child(stamp);
+        .Child(stamp)
+        .Child(offer);
 
     // ---- the item panel, offered when an item runs out; both its buttons close it
     Node itemPanel = b.Ui("ItemBuyPanel", {0, 0, kItemPanelDepth});

@@ -45,6 +45,50 @@ bool WriteFade(const std::string& path) {
     std::printf("%s: %s\n", path.c_str(), ok ? "written" : "FAILED");
     return ok;
 }
+// The stand-in ad network's pictures: a full-screen ad, a video's backdrop with its play mark, a
+// banner strip and the round close button.
+bool WriteAdPicture(const std::string& path, int w, int h, double (*shade)(double u, double v, int channel)) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h * 4));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double u = (x + 0.5) / w, v = (y + 0.5) / h;
+            std::uint8_t* px = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+            for (int c = 0; c < 4; ++c) px[c] = static_cast<std::uint8_t>(std::lround(std::clamp(shade(u, v, c), 0.0, 1.0) * 255));
+        }
+    bool ok = stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+    std::printf("%s: %s\n", path.c_str(), ok ? "written" : "FAILED");
+    return ok;
+}
+
+double AdBackdrop(double u, double v, int c) {
+    const double top[3] = {0.10, 0.16, 0.26}, bottom[3] = {0.05, 0.35, 0.42};
+    if (c == 3) return 1;
+    double stripe = std::fmod(u * 6 + v * 3.4, 1.0) < 0.5 ? 0.03 : 0;
+    return top[c] + (bottom[c] - top[c]) * v + stripe;
+}
+
+double VideoBackdrop(double u, double v, int c) {
+    if (c == 3) return 1;
+    const double base[3] = {0.05, 0.16, 0.11};
+    // A play mark in the middle: a triangle pointing right.
+    double x = (u - 0.5) * 16.0 / 9.0, y = v - 0.5;
+    bool play = x > -0.09 && x < 0.11 && std::abs(y) < (0.11 - x) * 0.55;
+    return play ? (c == 1 ? 0.85 : 0.75) : base[c] + 0.12 * (1 - std::hypot(x, y));
+}
+
+double BannerStrip(double u, double v, int c) {
+    if (c == 3) return 1;
+    bool border = u < 0.01 || u > 0.99 || v < 0.05 || v > 0.95;
+    const double fill[3] = {0.16, 0.25, 0.37}, edge[3] = {0.95, 0.8, 0.3};
+    return border ? edge[c] : fill[c] + 0.08 * v;
+}
+
+double CloseDisc(double u, double v, int c) {
+    double r = std::hypot(u - 0.5, v - 0.5);
+    double alpha = std::clamp((0.48 - r) * 40, 0.0, 1.0);
+    if (c == 3) return alpha;
+    return r > 0.42 ? 0.55 : 0.9;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,5 +96,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
         return 2;
     }
-    return WriteFade(std::string(argv[1]) + "/textures/fade.png") ? 0 : 1;
+    std::string textures = std::string(argv[1]) + "/textures/";
+    bool ok = WriteFade(textures + "fade.png");
+    ok = WriteAdPicture(textures + "ad_interstitial.png", 128, 72, AdBackdrop) && ok;
+    ok = WriteAdPicture(textures + "ad_video.png", 128, 72, VideoBackdrop) && ok;
+    ok = WriteAdPicture(textures + "ad_banner.png", 320, 50, BannerStrip) && ok;
+    ok = WriteAdPicture(textures + "ad_close.png", 48, 48, CloseDisc) && ok;
+    return ok ? 0 : 1;
 }

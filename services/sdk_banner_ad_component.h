@@ -1,0 +1,29 @@
+#pragma once
+// A scene that wants an ad banner carries one: while enabled the paid banner is loaded and shown
+// with its options; where the server switches paid banners off, or the component asks for it,
+// the promotion banner takes the paid banner's place.
+
+#include "services/banner_show_options.h"
+#include "services/sdk_component.h"
+
+class SDKBannerAdComponent : public SDKComponent {
+    ENGINE_COMPONENT(SDKBannerAdComponent)
+public:
+    enum class PromotBannerOption { None = 0, ForcePromotBanner = 1 };
+
+    bool destroyToClose = false;
+    PromotBannerOption promotBannerOption = PromotBannerOption::None;
+    BannerShowOptions ShowOption;
+    static inline bool hasInitAdBanner = false;
+
+    bool isBannerAdReadyFlag() const;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void OnDisable() override;
+    void Update() override;
+    void FreashData() override;
+
+    void LoadBannerAd();
+    void CloseBanner();
+};

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The ads as the game shows them, photographed headless from the real program with the ad
+# network set by ads.json: the title's banner, and the test interstitial that opens the level
+# reached through the menus. Without fill the same frames show neither.
+set -u
+game="$1"
+shots="${2:-}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+png_magic="89504e470d0a1a0a"
+
+# A new game's road by clicks (screen points, origin bottom left), each after the fade before it:
+# PLAY to the help, BACK, PLAY to the garage, NEXT to the level select, PLAY into the level.
+click() {  # frame, x, y
+    printf '{"frame": %d, "pointer": "down", "x": %d, "y": %d}, {"frame": %d, "pointer": "up"}' "$1" "$2" "$3" $(($1 + 1))
+}
+printf '{"events": [%s, %s, %s, %s, %s]}\n' "$(click 40 640 439)" "$(click 220 208 86)" "$(click 400 640 439)" \
+    "$(click 580 1072 86)" "$(click 760 640 378)" >"$work/press.json"
+
+shoot() {  # name, fill, frame, extra arguments...
+    local name="$1" fill="$2" frame="$3"
+    shift 3
+    mkdir -p "$work/$name"
+    echo "{\"fill\": $fill, \"latencySeconds\": 0.2}" >"$work/$name/ads.json"
+    if ! "$game" --headless --frames "$((frame + 1))" --screenshot "$work/$name.png" --screenshot-frame "$frame" \
+        --data-dir "$work/$name" "$@" >"$work/$name.txt" 2>&1; then
+        echo "FAIL: $name: the run failed"
+        sed 's/^/    /' "$work/$name.txt" | tail -20
+        failures=$((failures + 1))
+        return
+    fi
+    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+        echo "FAIL: $name: no PNG written for frame $frame"
+        failures=$((failures + 1))
+        return
+    fi
+    [ -n "$shots" ] && cp "$work/$name.png" "$shots/"
+    echo "ok: $name (frame $frame)"
+}
+
+differ() {  # a, b, what
+    if [ -s "$work/$1.png" ] && [ -s "$work/$2.png" ] && cmp -s "$work/$1.png" "$work/$2.png"; then
+        echo "FAIL: $3"
+        failures=$((failures + 1))
+    fi
+}
+
+shoot title-banner true 30
+shoot title-no-fill false 30
+differ title-banner title-no-fill "the title looks the same with and without a banner"
+if grep -qi "error" "$work/title-banner.txt"; then
+    echo "FAIL: errors on the title:"
+    sed 's/^/    /' "$work/title-banner.txt" | tail -20
+    failures=$((failures + 1))
+fi
+
+shoot gameplay-interstitial true 1000 --input "$work/press.json"
+shoot gameplay-no-fill false 1000 --input "$work/press.json"
+differ gameplay-interstitial gameplay-no-fill "the level's start looks the same with and without its interstitial"
+if ! grep -q "interstitial shown" "$work/gameplay-interstitial.txt"; then
+    echo "FAIL: the GamePlay interstitial was not shown"
+    failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ]
