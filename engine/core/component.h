@@ -22,6 +22,7 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
+    Component* AsComponent() override { return this; }
 
     virtual const ComponentType& GetType() const = 0;
     static const ComponentType& StaticType();
