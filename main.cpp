@@ -2,21 +2,51 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/temp_folder.h"
+#include "engine/editor/batch_runner.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/engine_loop.h"
 #include "engine/scene/scene_manager.h"
 
 using namespace engine;
 
+namespace {
+// The developer tools in batch: no window, no sound, preferences in a folder of their own.
+int RunToolCommand(const std::string& program, const std::vector<std::string>& args) {
+    if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+        std::printf("%s", BatchUsage(program).c_str());
+        return 0;
+    }
+    std::string error;
+    auto batch = ParseBatchArgs(args, &error);
+    if (!batch) {
+        std::fprintf(stderr, "%s\n\n%s", error.c_str(), BatchUsage(program).c_str());
+        return 2;
+    }
+    TempFolder data("chase-tool");
+    EngineOptions options;
+    options.dataDir = data.Path();
+    options.silentAudio = true;
+    options.drawEveryFrame = false;
+    EngineLoop::Start(options, CreateNullPlatform());
+    int code = RunBatch(*batch, std::cout);
+    std::cout.flush();
+    EngineLoop::Shutdown();
+    return code;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    if (!args.empty() && args[0] == "--tool") return RunToolCommand(argv[0], args);
     auto cl = ParseCommandLine(args, &error);
     if (!cl) {
         std::fprintf(stderr, "%s\n\n%s", error.c_str(), Usage(argv[0]).c_str());

@@ -6,6 +6,7 @@
 
 #include "engine/core/core.h"
 #include "engine/core/paths.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/object_tree.h"
 
@@ -90,6 +91,10 @@ bool Prepare(PendingLoad& p) {
     }
     if (!data->is_object() || !data->contains("objects")) {
         p.op->Fail(path + ": a scene file needs an \"objects\" list");
+        return false;
+    }
+    if (auto dev = data->find("development"); dev != data->end() && *dev == true && !Application::developmentMode()) {
+        p.op->Fail("'" + p.name + "' is a development scene; it loads only with --dev");
         return false;
     }
     p.data = std::move(*data);
