@@ -32,6 +32,8 @@ struct Voice {
     bool music = false;
     bool started = false;
     bool finished = false;
+    bool paused = false;
+    Uint32 pausedAtTicks = 0;  // on the device: when the pause began
     int channel = -1;
     // Playing from a start time plays this tail of the clip's buffer first.
     Mix_Chunk tail{};
@@ -266,6 +268,39 @@ bool IsPlaying(int voice) {
     return v && Sounding(voice, *v);
 }
 
+void SetPaused(int voice, bool paused) {
+    AudioState& s = State();
+    Voice* v = FindVoice(voice);
+    if (!v || v->paused == paused) return;
+    v->paused = paused;
+    if (s.silent || !v->started || !OwnsChannel(voice, *v)) return;
+    if (paused) {
+        v->pausedAtTicks = SDL_GetTicks();
+        Mix_Pause(v->channel);
+    } else {
+        v->clipStartTicks += SDL_GetTicks() - v->pausedAtTicks;  // the clip's clock stood still
+        Mix_Resume(v->channel);
+    }
+}
+
+bool IsPaused(int voice) {
+    const Voice* v = FindVoice(voice);
+    return v && v->paused;
+}
+
+float PlaybackTime(int voice) {
+    AudioState& s = State();
+    const Voice* v = FindVoice(voice);
+    if (!v) return -1;
+    if (!v->started) return 0;
+    if (s.silent) return v->position;
+    const Clip* clip = FindClip(v->clip);
+    Uint32 now = v->paused ? v->pausedAtTicks : SDL_GetTicks();
+    float t = static_cast<float>(now - v->clipStartTicks) / 1000.0f;
+    if (clip && clip->length > 0) t = v->loop ? std::fmod(t, clip->length) : std::min(t, clip->length);
+    return std::max(t, 0.0f);
+}
+
 void SetVolume(int voice, float volume) {
     Voice* v = FindVoice(voice);
     if (!v) return;
@@ -322,6 +357,10 @@ void Update(float realDeltaTime) {
     for (auto it = s.voices.begin(); it != s.voices.end();) {
         int id = it->first;
         Voice& v = it->second;
+        if (v.paused) {
+            ++it;
+            continue;
+        }
         if (!v.started) {
             v.delay -= dt;
             if (v.delay <= 0) {

@@ -20,7 +20,12 @@ float ClipLength(int clip);  // seconds
 // Returns the voice id, or -1 when the clip is unknown.
 int Play(int clip, float volume, float delay, float startTime, bool loop);
 void Stop(int voice);
-bool IsPlaying(int voice);  // also true while waiting out its delay
+bool IsPlaying(int voice);  // also true while waiting out its delay, and while paused
+// A paused voice keeps its place in the clip until it is resumed.
+void SetPaused(int voice, bool paused);
+bool IsPaused(int voice);
+// Seconds into the clip (0 while waiting out its delay); -1 for an unknown voice.
+float PlaybackTime(int voice);
 void SetVolume(int voice, float volume);
 // A voice looped while it plays goes on at the end of its pass; one unlooped ends there.
 void SetLoop(int voice, bool loop);

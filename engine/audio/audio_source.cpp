@@ -7,7 +7,8 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(AudioSource, "AudioSource", Component, ENGINE_METHOD(AudioSource, Stop))
+ENGINE_REGISTER_COMPONENT(AudioSource, "AudioSource", Component, ENGINE_METHOD(AudioSource, Stop),
+                          ENGINE_METHOD(AudioSource, Pause), ENGINE_METHOD(AudioSource, UnPause))
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -55,9 +56,42 @@ void AudioSource::Update() {
 void AudioSource::Stop() {
     if (voice_ > 0) audio::Stop(voice_);
     voice_ = -1;
+    paused_ = false;
 }
 
-bool AudioSource::isPlaying() const { return voice_ > 0 && audio::IsPlaying(voice_); }
+void AudioSource::Pause() {
+    if (voice_ <= 0 || paused_ || !audio::IsPlaying(voice_)) return;
+    audio::SetPaused(voice_, true);
+    paused_ = true;
+}
+
+void AudioSource::UnPause() {
+    if (!paused_) return;
+    paused_ = false;
+    if (voice_ > 0) audio::SetPaused(voice_, false);
+}
+
+bool AudioSource::isPlaying() const { return voice_ > 0 && !paused_ && audio::IsPlaying(voice_); }
+
+float AudioSource::time() const {
+    float t = voice_ > 0 ? audio::PlaybackTime(voice_) : 0.0f;
+    return t < 0 ? 0.0f : t;
+}
+
+void AudioSource::SetTime(float seconds) {
+    if (voice_ <= 0 || !audio::IsPlaying(voice_)) return;
+    bool wasPaused = paused_;
+    float length = clipLength();
+    float at = std::clamp(seconds, 0.0f, length > 0 ? length : 0.0f);
+    Play(0, at);
+    if (wasPaused) Pause();
+}
+
+float AudioSource::clipLength() const {
+    if (clip.empty()) return 0;
+    int loaded = audio::LoadClip(clip);
+    return loaded < 0 ? 0.0f : audio::ClipLength(loaded);
+}
 
 void AudioSource::VisitFields(FieldVisitor& v) {
     v.Field("clip", clip);

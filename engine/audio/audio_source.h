@@ -25,8 +25,18 @@ public:
     // before. False, with a logged error, when the clip cannot be loaded.
     bool Play(float delay = 0, float startTime = 0);
     void Stop();
+    // Pause keeps the place in the clip; UnPause goes on from there, and resumes only a paused
+    // source. A paused source reads as not playing.
+    void Pause();
+    void UnPause();
     // Also true while the delay before the start runs.
     bool isPlaying() const;
+    // Seconds into the clip; 0 when nothing plays.
+    float time() const;
+    // Moves the play position: a playing or paused source goes on from there.
+    void SetTime(float seconds);
+    // The clip's length in seconds; 0 without a clip (or one that does not load).
+    float clipLength() const;
 
     void Update() override;
     void OnDisable() override { Stop(); }
@@ -41,6 +51,7 @@ private:
     bool mute_ = false;
     int voice_ = -1;
     bool voiceLoops_ = false;  // what the voice was last told
+    bool paused_ = false;
 };
 
 }  // namespace engine
