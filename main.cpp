@@ -11,6 +11,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/temp_folder.h"
 #include "engine/editor/batch_runner.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/engine_loop.h"
 #include "engine/scene/scene_manager.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!cl->assetsDir.empty()) Paths::SetAssetsDir(cl->assetsDir);
+    Application::SetDevelopmentMode(cl->dev || !cl->editFile.empty());
 
     EngineOptions options;
     options.dataDir = cl->dataDir.empty() ? DefaultDataDir() : cl->dataDir;
