@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,10 +12,13 @@
 #include "engine/core/paths.h"
 #include "engine/core/temp_folder.h"
 #include "engine/editor/batch_runner.h"
+#include "engine/editor/dev_panel.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/engine_loop.h"
 #include "engine/scene/scene_manager.h"
+#include "tools/panel/edit_host.h"
+#include "tools/panel/overlay_section.h"
 
 using namespace engine;
 
@@ -88,11 +92,24 @@ int main(int argc, char** argv) {
     options.drawEveryFrame = !headless;
     if (!EngineLoop::Start(options, std::move(platform))) Log::Warning("Starting with damaged project settings");
 
-    std::string first = cl->scene.empty() ? SceneManager::SceneNameAtBuildIndex(0) : cl->scene;
-    if (!SceneManager::LoadSceneNow(first).IsValid()) {
-        Log::Error("The first scene '" + first + "' could not be loaded");
-        EngineLoop::Shutdown();
-        return 1;
+    // The developer panel: F1 in a developer build, open on the file in edit mode.
+    OverlaySection::Register();
+    DevPanel::Enable(cl->dev);
+    std::unique_ptr<EditHost> editing;
+    if (!cl->editFile.empty()) {
+        editing = EditHost::Open(cl->editFile, cl->selectPath, &error);
+        if (!editing) {
+            Log::Error(error);
+            EngineLoop::Shutdown();
+            return 1;
+        }
+    } else {
+        std::string first = cl->scene.empty() ? SceneManager::SceneNameAtBuildIndex(0) : cl->scene;
+        if (!SceneManager::LoadSceneNow(first).IsValid()) {
+            Log::Error("The first scene '" + first + "' could not be loaded");
+            EngineLoop::Shutdown();
+            return 1;
+        }
     }
 
     // A timeline counts frames, so a run that plays one steps a fixed 1/60 s a frame, paced to real
@@ -113,6 +130,7 @@ int main(int argc, char** argv) {
         }
         if (!EngineLoop::Frame(dt)) break;
     }
+    editing.reset();
     EngineLoop::Shutdown();
     return 0;
 }
