@@ -51,9 +51,9 @@ uniform float _YellowLevel, _CyanLevel, _MagentaLevel;
 vec3 Screen(vec3 base, vec3 ink, float level) { return 1.0 - (1.0 - base) * (1.0 - ink * level); }
 void main() {
     vec3 c = texture(_MainTex, uv).rgb;
-    c = Screen(c, _Yellow.rgb, _YellowLevel * 10.0);
-    c = Screen(c, _Cyan.rgb, _CyanLevel * 10.0);
-    c = Screen(c, _Magenta.rgb, _MagentaLevel * 10.0);
+    c = Screen(c, _Yellow.rgb, _YellowLevel * 4.0);
+    c = Screen(c, _Cyan.rgb, _CyanLevel * 4.0);
+    c = Screen(c, _Magenta.rgb, _MagentaLevel * 4.0);
     color = vec4(c, 1.0);
 }
 )";
@@ -116,6 +116,7 @@ bool ImageEffectDrawer::Init() {
     programs_["Hidden/DepthOfField"] = {dof};
     glGenVertexArrays(1, &vao_);
     glGenFramebuffers(1, &fbo_);
+    glGenFramebuffers(1, &depthFbo_);
     glGenTextures(2, color_);
     glGenTextures(1, &depth_);
     return true;
@@ -127,6 +128,7 @@ ImageEffectDrawer::~ImageEffectDrawer() {
         for (unsigned p : passes) glDeleteProgram(p);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (depthFbo_) glDeleteFramebuffers(1, &depthFbo_);
     glDeleteTextures(2, color_);
     if (depth_) glDeleteTextures(1, &depth_);
 }
@@ -143,10 +145,14 @@ void ImageEffectDrawer::Resize(int width, int height) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
+    // The frame's depth comes over by a blit, which needs the window's own depth format.
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, depthFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 unsigned ImageEffectDrawer::ProgramFor(const Material* material, int pass) const {
@@ -189,9 +195,12 @@ void ImageEffectDrawer::Apply(const std::vector<ImageStep>& steps, int width, in
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, depthFbo_);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_[0]);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);

@@ -32,7 +32,7 @@ private:
 
     unsigned copyProgram_ = 0;
     std::unordered_map<std::string, std::vector<unsigned>> programs_;  // by shader name, one per pass
-    unsigned vao_ = 0, fbo_ = 0;
+    unsigned vao_ = 0, fbo_ = 0, depthFbo_ = 0;
     unsigned color_[2] = {0, 0};
     unsigned depth_ = 0;
     int width_ = 0, height_ = 0;

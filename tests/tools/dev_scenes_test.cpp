@@ -61,3 +61,15 @@ TEST_F(DevScenesTest, TheOverlaysSceneShowsTheLevelAndFollowsItsWheelAndSound) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(DevScenesTest, TheCamerasSceneFocusesWhereTheCameraLooks) {
+    engine::Application::SetDevelopmentMode(true);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("DevCameras").IsValid());
+    Step(5);
+    engine::GameObject* focus = engine::GameObject::Find("Focus");
+    ASSERT_TRUE(focus);
+    EXPECT_NEAR(focus->transform()->position().y, 0, 0.01f);
+    EXPECT_NEAR(focus->transform()->position().z, -30 + 4 / std::tan(8 * 3.14159265f / 180), 0.2f);
+}
+}  // namespace
