@@ -41,8 +41,9 @@ void main() {
 }
 )";
 
-// Pass 0: the three inks laid over the picture by their levels (a screen blend).
-const char* kVintageTint = R"(#version 330 core
+// The three inks laid over the picture by their levels (a screen blend), then faded colours and
+// darker corners, as on an old print: one pass, so a frame is read once.
+const char* kVintage = R"(#version 330 core
 in vec2 uv;
 out vec4 color;
 uniform sampler2D _MainTex;
@@ -54,17 +55,6 @@ void main() {
     c = Screen(c, _Yellow.rgb, _YellowLevel * 4.0);
     c = Screen(c, _Cyan.rgb, _CyanLevel * 4.0);
     c = Screen(c, _Magenta.rgb, _MagentaLevel * 4.0);
-    color = vec4(c, 1.0);
-}
-)";
-
-// Pass 1: faded colours and darker corners, as on an old print.
-const char* kVintageVignette = R"(#version 330 core
-in vec2 uv;
-out vec4 color;
-uniform sampler2D _MainTex;
-void main() {
-    vec3 c = texture(_MainTex, uv).rgb;
     float grey = dot(c, vec3(0.299, 0.587, 0.114));
     c = mix(vec3(grey) * vec3(1.07, 0.95, 0.8), c, 0.6);
     float d = length(uv - 0.5) * 1.4;
@@ -85,15 +75,14 @@ float Linear(float d) {
     float z = d * 2.0 - 1.0;
     return (2.0 * _Near * _Far) / (_Far + _Near - z * (_Far - _Near));
 }
-const vec2 kTaps[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
-                              vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
-                              vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+const vec2 kTaps[8] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
+                             vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893));
 void main() {
     float distance = Linear(texture(_CameraDepthTexture, uv).r);
     float blur = clamp(abs(distance - _FocusDistance) / max(_FocusRange, 0.001), 0.0, 1.0) * _MaxBlur;
     vec4 sum = texture(_MainTex, uv);
-    for (int i = 0; i < 12; ++i) sum += texture(_MainTex, uv + kTaps[i] * _TexelSize * blur);
-    color = sum / 13.0;
+    for (int i = 0; i < 8; ++i) sum += texture(_MainTex, uv + kTaps[i] * _TexelSize * blur);
+    color = sum / 9.0;
 }
 )";
 }  // namespace
@@ -107,12 +96,11 @@ std::unique_ptr<ImageEffectDrawer> ImageEffectDrawer::Create() {
 bool ImageEffectDrawer::Init() {
     copyProgram_ = LinkGlProgram(kVertex, kCopy, "image effects: the copy");
     unsigned ca = LinkGlProgram(kVertex, kAdvancedCA, "image effects: the Custom/AdvancedCA");
-    unsigned tint = LinkGlProgram(kVertex, kVintageTint, "image effects: the Custom/Vintage tint");
-    unsigned vignette = LinkGlProgram(kVertex, kVintageVignette, "image effects: the Custom/Vintage vignette");
+    unsigned vintage = LinkGlProgram(kVertex, kVintage, "image effects: the Custom/Vintage");
     unsigned dof = LinkGlProgram(kVertex, kDepthOfField, "image effects: the depth of field");
-    if (!copyProgram_ || !ca || !tint || !vignette || !dof) return false;
+    if (!copyProgram_ || !ca || !vintage || !dof) return false;
     programs_["Custom/AdvancedCA"] = {ca};
-    programs_["Custom/Vintage"] = {tint, vignette};
+    programs_["Custom/Vintage"] = {vintage};
     programs_["Hidden/DepthOfField"] = {dof};
     glGenVertexArrays(1, &vao_);
     glGenFramebuffers(1, &fbo_);
@@ -195,10 +183,15 @@ void ImageEffectDrawer::Apply(const std::vector<ImageStep>& steps, int width, in
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glViewport(0, 0, width, height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, depthFbo_);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Only depth of field reads the depth: the others spare the copy.
+    bool needsDepth = false;
+    for (const auto& [m, pass] : passes) needsDepth = needsDepth || (m && m->shader() == "Hidden/DepthOfField");
+    if (needsDepth) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, depthFbo_);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, depth_);
     glActiveTexture(GL_TEXTURE0);
