@@ -52,4 +52,12 @@ run 1 "$game" --headless --frames 5 --scene DevRoads --data-dir "$work/data"
 grep -q "loads only with --dev" "$work/out.txt" || fail "no word on why the development scene did not load"
 run 0 "$game" --headless --dev --frames 30 --scene DevCameras --data-dir "$work/data"
 
+# Edit mode in a window, photographed: the panel on the file, the object selected.
+run 0 "$game" --headless --edit "$work/assets/scenes/DevRoads.json" --select Pieces/A --frames 3 \
+    --screenshot "$work/edit.png" --screenshot-frame 2 --data-dir "$work/data"
+[ -s "$work/edit.png" ] || fail "no picture of the editor"
+run 1 "$game" --headless --edit "$work/assets/scenes/DevRoads.json" --select Pieces/Nope --frames 3 --data-dir "$work/data"
+grep -q "no object at 'Pieces/Nope'" "$work/out.txt" || fail "a bad --select is not named"
+run 2 "$game" --headless --select Pieces/A
+
 [ "$failures" -eq 0 ]

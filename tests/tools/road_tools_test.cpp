@@ -151,6 +151,16 @@ TEST_F(RoadToolsTest, AdapterPositionsSegmentsAndNearestPoints) {
     EXPECT_EQ(RoadSplineAdapter::GetNearstRoad({}, {5, 1, 0}), nullptr);
 }
 
+TEST_F(RoadToolsTest, AClosedRoadRunsBackToItsFirstPointAndItsPositionsWrapRound) {
+    Spline* loop = Road("Loop", {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}});
+    loop->closed = true;
+    RoadSplineAdapter::ForceRefresh(loop);
+    EXPECT_EQ(loop->segmentCount(), 4);
+    testing_support::ExpectNear(loop->Interpolate(1), {0, 0, 0}, 1e-3f);
+    testing_support::ExpectNear(RoadSplineAdapter::WorldPosition(loop, 1.25f), RoadSplineAdapter::WorldPosition(loop, 0.25f),
+                                1e-3f);
+}
+
 TEST_F(RoadToolsTest, AZeroLengthSegmentGivesLocalTfZeroAndAveragedZeroVectorsStayZero) {
     Spline* dot = Road("Dot", {{3, 0, 0}, {3, 0, 0}});
     float localTf = -5;

@@ -63,6 +63,14 @@ TEST_F(BatchRunnerTest, SetsAFieldWritesTheFileAndPrintsIt) {
     EXPECT_EQ(ReadAll(path), before);
 }
 
+TEST_F(BatchRunnerTest, AComponentAddedForTheRunGoesAgainUnlessKept) {
+    std::string out;
+    EXPECT_EQ(Run({"--tool", path, "--object", "Rig", "--add", "LensFlare"}, &out), 0) << out;
+    EXPECT_EQ(ReadAll(path), original);
+    EXPECT_EQ(Run({"--tool", path, "--object", "Rig", "--add", "LensFlare", "--keep"}, &out), 0) << out;
+    EXPECT_NE(ReadAll(path).find("\"LensFlare\""), std::string::npos);
+}
+
 TEST_F(BatchRunnerTest, BadInputIsReportedAndTheFileStaysByteIdentical) {
     struct Case {
         std::vector<std::string> args;
