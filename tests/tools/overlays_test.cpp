@@ -190,6 +190,21 @@ TEST_F(OverlaysTest, TheFlyCameraVisitsTheWaypointsInTurnAndTheirGizmosAreDrawn)
     WaypointCam::waypoints.clear();
 }
 
+TEST_F(OverlaysTest, AtItsWaypointTheFlyCameraKeepsItsHeading) {
+    GameObject* point = GameObject::Create("Point");
+    point->transform()->SetPosition({5, 0, 5});
+    point->AddComponent<WaypointCam>();
+    auto* cam = GameObject::Create("Cam")->AddComponent<FlyCam>();
+    cam->moveSpeed = 0;
+    cam->transform()->SetPosition({5, 0, 5});
+    cam->transform()->SetLocalEulerAngles({0, 30, 0});
+    Step(3);
+    Quaternion r = cam->transform()->rotation(), expected = Quaternion::Euler({0, 30, 0});
+    EXPECT_NEAR(std::abs(r.x * expected.x + r.y * expected.y + r.z * expected.z + r.w * expected.w), 1, 1e-5f);
+    EXPECT_FALSE(std::isnan(r.w));
+    WaypointCam::waypoints.clear();
+}
+
 TEST_F(OverlaysTest, WithoutImageEffectSupportTheEffectsSwitchThemselvesOff) {
     GameObject* go = GameObject::Create("Cam");
     go->AddComponent<Camera>();
