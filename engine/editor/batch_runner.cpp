@@ -128,7 +128,8 @@ public:
             // Destruction asked for by a command happens before the next one looks.
             World::Instance().EndOfFramePass();
         }
-        for (const auto& p : args_.print) Print(p);
+        for (const auto& p : args_.print)
+            if (!Print(p)) return Fail("nothing to print as " + p.component + "." + p.name, log);
         PrintLog(log);
         if (errorsSoFar() > 0) return Fail("the commands reported errors", {});
 
@@ -195,12 +196,12 @@ private:
         return true;
     }
 
-    void Print(const BatchArgs::Member& p) {
+    bool Print(const BatchArgs::Member& p) {
         GameObject* go = target_.Get();
         Component* c = go ? FindOn(go, p.component) : nullptr;
         if (!c) {
             out_ << p.component << "." << p.name << ": no such component on the object\n";
-            return;
+            return false;
         }
         JsonFieldWriter w([](Object* target) -> json {
             if (!target) return nullptr;
@@ -212,7 +213,7 @@ private:
         json all = w.Take();
         if (!all.contains(p.name)) {
             out_ << p.component << "." << p.name << ": no such field\n";
-            return;
+            return false;
         }
         const json& v = all[p.name];
         if (v.is_array()) {
@@ -221,6 +222,7 @@ private:
         } else {
             out_ << p.component << "." << p.name << " = " << v.dump() << "\n";
         }
+        return true;
     }
 
     const BatchArgs& args_;

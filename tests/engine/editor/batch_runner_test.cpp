@@ -86,6 +86,7 @@ TEST_F(BatchRunnerTest, BadInputIsReportedAndTheFileStaysByteIdentical) {
         {{"--object", "Rig/Cam", "--set", "Camera.depth=\"deep\""}, 1, "bad value"},
         {{"--object", "Rig", "--set", "Camera.depth=2"}, 1, "no Camera"},
         {{"--bogus"}, 2, "unknown argument"},
+        {{"--object", "Rig/Cam", "--print", "Camera.nothing"}, 1, "Camera.nothing: no such field"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--tool", path};
