@@ -18,6 +18,7 @@
 #include "tools/effects/advanced_ca.h"
 #include "tools/effects/dynamic_dof.h"
 #include "tools/effects/vintage.h"
+#include "tools/panel/dev_capture.h"
 #include "tools/panel/overlay_section.h"
 #include "tools/replacement/material_replace.h"
 
@@ -132,6 +133,35 @@ TEST_F(ScreenshotsTest, EachScreenEffectChangesThePictureAndTheFocusFollowsTheRa
     ASSERT_TRUE(focus);
     EXPECT_NEAR(focus->transform()->position().y, 0, 0.01f);  // on the street ahead
     EXPECT_LT(focus->transform()->position().z, 20);
+}
+
+TEST_F(ScreenshotsTest, TheScreenshotButtonWritesTheFrameWithoutThePanelUnderAFreshName) {
+    auto plain = Shot("city_alone", [] { City(); });
+    if (!plain) GTEST_SKIP() << "no offscreen GL context";
+    std::string enginePath = shots.File("engine.png");
+    ASSERT_TRUE(RestartWithScreenshot(enginePath, 2));
+    Application::SetDevelopmentMode(true);
+    City();
+    DevPanel::Enable(true);
+    DevPanel::SetVisible(true);
+    DevPanel::Select(GameObject::Find("CityBuildings"));
+    Step();
+    std::string folder = shots.File("captures");
+    std::filesystem::create_directories(folder);
+    DevCapture::Request(folder);
+    Step(2);
+    std::vector<std::string> written;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) written.push_back(e.path().string());
+    ASSERT_EQ(written.size(), 1u);
+    // The scene's name, then the time.
+    EXPECT_EQ(written[0].rfind(folder + "/Demo3_Mobile2_CityBuildings20", 0), 0u) << written[0];
+    auto captured = PngImage::Read(written[0]);
+    auto drawn = PngImage::Read(enginePath);
+    ASSERT_TRUE(captured && drawn);
+    // The frame that was drawn, and like the city without the panel, though the panel is open.
+    EXPECT_LT(Difference(*captured, *drawn), 0.01);
+    EXPECT_LT(Difference(*captured, *plain), 0.5);
+    EXPECT_TRUE(DevPanel::visible());
 }
 
 }  // namespace
