@@ -109,6 +109,47 @@ void DropLiveReferencesInTree(json& object) {
 }
 }  // namespace
 
+namespace {
+// The written file reads like the hand-made ones: an object's keys in this order, a component's
+// type first; the fields themselves stay in name order.
+nlohmann::ordered_json Ordered(const json& v, bool isObjectList = false);
+
+nlohmann::ordered_json OrderedObject(const json& o) {
+    static const char* kObjectKeys[] = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale"};
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const char* k : kObjectKeys)
+        if (o.contains(k)) out[k] = Ordered(o[k]);
+    if (o.contains("components")) {
+        nlohmann::ordered_json comps = nlohmann::ordered_json::array();
+        for (const auto& c : o["components"]) {
+            nlohmann::ordered_json oc = nlohmann::ordered_json::object();
+            for (const char* k : {"type", "enabled", "fields"})
+                if (c.contains(k)) oc[k] = Ordered(c[k]);
+            comps.push_back(std::move(oc));
+        }
+        out["components"] = std::move(comps);
+    }
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (!out.contains(it.key()) && it.key() != "children") out[it.key()] = Ordered(it.value());
+    if (o.contains("children")) out["children"] = Ordered(o["children"], true);
+    return out;
+}
+
+nlohmann::ordered_json Ordered(const json& v, bool isObjectList) {
+    if (v.is_array()) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& e : v) out.push_back(isObjectList ? OrderedObject(e) : Ordered(e));
+        return out;
+    }
+    if (v.is_object()) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
+        for (auto it = v.begin(); it != v.end(); ++it) out[it.key()] = Ordered(it.value());
+        return out;
+    }
+    return nlohmann::ordered_json(v);
+}
+}  // namespace
+
 SceneDocument::~SceneDocument() { World::Instance().DestroyScene(sceneHandle_); }
 
 std::vector<GameObject*> SceneDocument::Roots() const { return World::Instance().RootObjects(sceneHandle_); }
@@ -192,7 +233,11 @@ bool SceneDocument::Save(const std::string& path, std::string* error, std::vecto
         return false;
     }
     json j = ToJson(cleared);
-    return WriteFileAtomically(path, j.dump(1) + "\n", error);
+    nlohmann::ordered_json file = nlohmann::ordered_json::object();
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "objects") file[it.key()] = Ordered(it.value());
+    file["objects"] = Ordered(j["objects"], true);
+    return WriteFileAtomically(path, file.dump(1) + "\n", error);
 }
 
 }  // namespace engine
