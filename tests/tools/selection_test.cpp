@@ -4,11 +4,18 @@
 
 #include "engine/core/core.h"
 #include "engine/render/material.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "support/engine_fixture.h"
 #include "tools/selection/scene_object_selector.h"
+#include "tools/selection/selector_component_condition.h"
+#include "tools/selection/selector_mesh_filter_condition.h"
 #include "tools/selection/selector_name_condition.h"
 #include "tools/selection/selector_renderer_condition.h"
+#include "tools/selection/selector_tag_and_layer_condition.h"
+#include "tools/selection/selector_text_condition.h"
 #include "tools/selection/selector_transform_condition.h"
 
 namespace {
@@ -225,6 +232,57 @@ TEST_F(ConditionTest, ResultsOfAnotherTypeAreLeftAloneWithAWarning) {
     cond->CullResult();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "of another type than Renderer"));
     EXPECT_EQ(Names(*selector), (std::vector<std::string>{"World", "r", "plain"}));
+}
+
+TEST_F(ConditionTest, ComponentTagLayerMeshAndTextConditions) {
+    GameObject* wall = Child(world, "Wall");
+    wall->AddComponent<BoxCollider>();
+    wall->SetTag("Street");
+    wall->SetLayer(9);
+    auto* mesh = wall->AddComponent<MeshFilter>();
+    mesh->SetSharedMesh(Meshes::Load("Cube"));
+    GameObject* sign = Child(world, "Sign");
+    sign->SetTag("Untagged");
+    auto* text = sign->AddComponent<Text>();
+    text->SetFontStyle(FontStyle::Bold);
+
+    Search("Transform");
+    auto* components = tool->AddComponent<SelectorComponentCondition>();
+    components->Reset();
+    components->CullResult();  // by default: no colliders
+    EXPECT_EQ(Names(*selector), (std::vector<std::string>{"World", "Sign"}));
+
+    Search("Transform");
+    auto* tags = tool->AddComponent<SelectorTagAndLayerCondition>();
+    tags->Reset();
+    tags->expectTags = {"Stre"};
+    tags->CullResult();
+    EXPECT_EQ(Names(*selector), (std::vector<std::string>{"Wall"}));
+    Search("Transform");
+    tags->expectTags.clear();
+    tags->exceptLayers.value = 1u << 9;
+    tags->CullResult();
+    EXPECT_EQ(Names(*selector), (std::vector<std::string>{"World", "Sign"}));
+
+    auto* meshes = tool->AddComponent<SelectorMeshFilterCondition>();
+    meshes->Reset();
+    EXPECT_EQ(selector->targetTypeName, "MeshFilter");
+    meshes->selfExpectWords = {"Cu"};
+    meshes->requireSingleSubMesh = true;
+    meshes->CullResultWithResearch();
+    EXPECT_EQ(Names(*selector), (std::vector<std::string>{"Wall"}));
+    meshes->selfExceptWords = {"", "be"};
+    meshes->CullResultWithResearch();
+    EXPECT_TRUE(selector->results.empty());
+
+    auto* texts = tool->AddComponent<SelectorTextCondition>();
+    texts->Reset();
+    texts->expectFontsStyle = {static_cast<int>(FontStyle::Bold)};
+    texts->CullResultWithResearch();
+    EXPECT_EQ(Names(*selector), (std::vector<std::string>{"Sign"}));
+    texts->exceptFonts = {"DejaVuSans"};
+    texts->CullResultWithResearch();
+    EXPECT_TRUE(selector->results.empty());
 }
 
 TEST_F(SelectionTest, CullDuplicateItemsKeepsTheLastOccurrenceInOrderAndDropsMissingOnes) {
