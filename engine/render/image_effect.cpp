@@ -38,8 +38,7 @@ bool ImageEffects::IsKeywordEnabled(std::string_view keyword) {
 
 ImageChain ImageEffects::CollectFrame() {
     ImageChain chain;
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) continue;
+    for (Camera* camera : Camera::allCameras()) {
         for (ImageEffect* effect : camera->gameObject()->GetComponents<ImageEffect>())
             if (effect->isActiveAndEnabled()) Guarded("OnRenderImage", effect, [&] { effect->OnRenderImage(chain); });
     }

@@ -47,7 +47,7 @@ void EnableKeyword(std::string_view keyword);
 void DisableKeyword(std::string_view keyword);
 bool IsKeywordEnabled(std::string_view keyword);
 
-// The frame's chain: each enabled effect on an object with an enabled camera, cameras in creation
+// The frame's chain: each enabled effect on an object with an enabled camera, cameras in drawing
 // order, effects in component order.
 ImageChain CollectFrame();
 }  // namespace ImageEffects
