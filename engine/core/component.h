@@ -42,6 +42,8 @@ public:
     T* GetComponent() const;
 
     virtual void VisitFields(FieldVisitor&) {}
+    // Run by the developer tools when the component is added to an object (or reset there).
+    virtual void Reset() {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -50,6 +50,8 @@ public:
     explicit operator bool() const { return GetObject() != nullptr; }
     void Reset() { token_.reset(); }
     bool Refers(const Object* o) const { return o && GetObject() == o; }
+    // It was set to an object that has since been destroyed.
+    bool WasDestroyed() const { return token_ && !token_->object; }
 
 protected:
     std::shared_ptr<Liveness> token_;

@@ -7,6 +7,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/editor/edit_mode.h"
 
 namespace engine {
 
@@ -104,6 +105,7 @@ void World::EndConstruction() {
 }
 
 void World::Activate(Component* c) {
+    if (!EditMode::Runs(c->GetType())) return;  // asleep while its scene is edited
     HandleBase alive(c);
     if (!c->awoken_) {
         c->awoken_ = true;
