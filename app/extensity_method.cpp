@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/runtime/application.h"
+
 namespace ExtensityMethodLibrary {
 
 namespace {
@@ -60,7 +62,11 @@ void ExtensityMethod::DestroyObject(engine::Object* targetObject) {
         engine::Log::Error("Destroy Target Object is NULL");
         return;
     }
-    engine::Destroy(targetObject);
+    // A scene being edited has no end of frame to wait for.
+    if (!engine::Application::isPlaying())
+        engine::DestroyImmediate(targetObject);
+    else
+        engine::Destroy(targetObject);
 }
 
 std::string ExtensityMethod::ToSeparatedNumber(const std::string& targetString, int targetSeparatedCount,

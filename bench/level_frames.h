@@ -28,11 +28,15 @@ inline bool PlayStarted() {
 
 // Level 'level' with the first car and the keyboard scheme, played until the intro is over; false
 // with the reason given to the benchmark.
-inline bool StartLevel(engine::HeadlessSession& session, benchmark::State& state, int level) {
-    // A level measured, not an ad: the network fills nothing.
+// A level measured, not an ad: the network fills nothing.
+inline void QuietAds() {
     sdk::ads::AdSettings quiet;
     quiet.fillRate = 0;
     sdk::ads::AdSettings::Override(quiet);
+}
+
+inline bool StartLevel(engine::HeadlessSession& session, benchmark::State& state, int level) {
+    QuietAds();
     engine::PlayerPrefs::SetInt("NowLevel", level);
     engine::PlayerPrefs::SetString("NowCar", "Car1");
     engine::PlayerPrefs::SetInt("Ctrl", 1);

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <string>
 
+#include "bench/level_frames.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using level_bench::kFrame;
 
 double ProcessCpuSeconds() {
     timespec t{};
@@ -65,6 +66,7 @@ std::string RecordTheWin() {
 
 void ReplayLevel1Win(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
+    level_bench::QuietAds();
     const std::string recorded = RecordTheWin();
     engine::Input::Reset();
     if (recorded.empty()) {

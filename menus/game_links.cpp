@@ -5,10 +5,15 @@
 ENGINE_REGISTER_COMPONENT(GameLinks, "GameLinks", engine::Component, ENGINE_METHOD(GameLinks, FaceBookButton),
                           ENGINE_METHOD(GameLinks, TwitterButton), ENGINE_METHOD(GameLinks, MoreGameButton))
 
-void GameLinks::FaceBookButton() { SDKManager::Instance()->OpenFacebook(); }
+void GameLinks::FaceBookButton() {
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->OpenFacebook();
+}
 
-void GameLinks::TwitterButton() { SDKManager::Instance()->OpenTwitter(); }
+void GameLinks::TwitterButton() {
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->OpenTwitter();
+}
 
 void GameLinks::MoreGameButton() {
-    SDKManager::Instance()->OpenMoreGames(false, SDKManager::MoreGameDialogType::SplashMoreGameList, "");
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->OpenMoreGames(false, SDKManager::MoreGameDialogType::SplashMoreGameList, "");
 }

@@ -293,6 +293,19 @@ bool IsPaused(int voice) {
     return v && v->paused;
 }
 
+float PlaybackTime(int voice) {
+    AudioState& s = State();
+    const Voice* v = FindVoice(voice);
+    if (!v) return -1;
+    if (!v->started) return 0;
+    if (s.silent) return v->position;
+    const Clip* clip = FindClip(v->clip);
+    Uint32 now = v->paused ? v->pausedAtTicks : SDL_GetTicks();
+    float t = static_cast<float>(now - v->clipStartTicks) / 1000.0f;
+    if (clip && clip->length > 0) t = v->loop ? std::fmod(t, clip->length) : std::min(t, clip->length);
+    return std::max(t, 0.0f);
+}
+
 void SetVolume(int voice, float volume) {
     Voice* v = FindVoice(voice);
     if (!v) return;

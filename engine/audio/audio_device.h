@@ -25,6 +25,8 @@ bool IsPlaying(int voice);  // also true while waiting out its delay; false whil
 void Pause(int voice);
 void Resume(int voice);
 bool IsPaused(int voice);
+// Seconds into the clip (0 while waiting out its delay); -1 for an unknown voice.
+float PlaybackTime(int voice);
 void SetVolume(int voice, float volume);
 // A voice looped while it plays goes on at the end of its pass; one unlooped ends there.
 void SetLoop(int voice, bool loop);

@@ -68,6 +68,26 @@ void AudioSource::UnPause() {
 
 bool AudioSource::isPlaying() const { return voice_ > 0 && audio::IsPlaying(voice_); }
 
+float AudioSource::time() const {
+    float t = voice_ > 0 ? audio::PlaybackTime(voice_) : 0.0f;
+    return t < 0 ? 0.0f : t;
+}
+
+void AudioSource::SetTime(float seconds) {
+    if (voice_ <= 0 || !(audio::IsPlaying(voice_) || audio::IsPaused(voice_))) return;
+    bool wasPaused = isPaused();
+    float length = clipLength();
+    float at = std::clamp(seconds, 0.0f, length > 0 ? length : 0.0f);
+    Play(0, at);
+    if (wasPaused) Pause();
+}
+
+float AudioSource::clipLength() const {
+    if (clip.empty()) return 0;
+    int loaded = audio::LoadClip(clip);
+    return loaded < 0 ? 0.0f : audio::ClipLength(loaded);
+}
+
 bool AudioSource::isPaused() const { return voice_ > 0 && audio::IsPaused(voice_); }
 
 void AudioSource::VisitFields(FieldVisitor& v) {

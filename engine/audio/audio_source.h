@@ -32,6 +32,12 @@ public:
     // Also true while the delay before the start runs; false while paused.
     bool isPlaying() const;
     bool isPaused() const;
+    // Seconds into the clip; 0 when nothing plays.
+    float time() const;
+    // Moves the play position: a playing or paused source goes on from there.
+    void SetTime(float seconds);
+    // The clip's length in seconds; 0 without a clip (or one that does not load).
+    float clipLength() const;
 
     void Update() override;
     void OnDisable() override { Stop(); }

@@ -22,6 +22,7 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
+    Component* AsComponent() override { return this; }
 
     virtual const ComponentType& GetType() const = 0;
     static const ComponentType& StaticType();
@@ -41,6 +42,8 @@ public:
     T* GetComponent() const;
 
     virtual void VisitFields(FieldVisitor&) {}
+    // Run by the developer tools when the component is added to an object (or reset there).
+    virtual void Reset() {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -54,6 +54,9 @@ public:
     // Nested records: fields inside are named within the record.
     virtual bool BeginRecord(const char* name) = 0;
     virtual void EndRecord() = 0;
+    // The next field is shown but not edited by the developer tools' inspectors (results a tool
+    // fills, read-outs); loading and copying treat it like any other.
+    virtual void MarkReadOnly() {}
 
     template <typename T>
     void Field(const char* name, Handle<T>& value) {

@@ -71,6 +71,7 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     ~GameObject() override;
+    GameObject* AsGameObject() override { return this; }
 
 private:
     friend class World;

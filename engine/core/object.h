@@ -9,6 +9,8 @@
 namespace engine {
 
 class Object;
+class GameObject;
+class Component;
 
 // Shared between an object and the handles to it; cleared when the object goes.
 struct Liveness {
@@ -26,6 +28,9 @@ public:
     const std::shared_ptr<Liveness>& LivenessToken() const { return liveness_; }
     // Set once destruction has been asked for (Destroy); the object still exists until it runs.
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // Which of the two kinds this is, without RTTI on the destroy path.
+    virtual GameObject* AsGameObject() { return nullptr; }
+    virtual Component* AsComponent() { return nullptr; }
 
 protected:
     void MarkDead() { liveness_->object = nullptr; }
@@ -45,6 +50,8 @@ public:
     explicit operator bool() const { return GetObject() != nullptr; }
     void Reset() { token_.reset(); }
     bool Refers(const Object* o) const { return o && GetObject() == o; }
+    // It was set to an object that has since been destroyed.
+    bool WasDestroyed() const { return token_ && !token_->object; }
 
 protected:
     std::shared_ptr<Liveness> token_;

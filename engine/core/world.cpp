@@ -7,6 +7,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/editor/edit_mode.h"
 
 namespace engine {
 
@@ -104,6 +105,7 @@ void World::EndConstruction() {
 }
 
 void World::Activate(Component* c) {
+    if (!EditMode::Runs(c->GetType())) return;  // asleep while its scene is edited
     HandleBase alive(c);
     if (!c->awoken_) {
         c->awoken_ = true;
@@ -241,9 +243,9 @@ void World::Destroy(Object* target, float delay) {
 
 void World::DestroyImmediate(Object* target) {
     if (!target || !target->LivenessToken()->object) return;
-    if (auto* go = dynamic_cast<GameObject*>(target)) {
+    if (GameObject* go = target->AsGameObject()) {
         DestroyNow(go);
-    } else if (auto* c = dynamic_cast<Component*>(target)) {
+    } else if (Component* c = target->AsComponent()) {
         if (c == c->gameObject()->transform()) {
             Log::Error("Destroy: a Transform goes only with its object ('" + c->name() + "')");
             return;
@@ -626,9 +628,10 @@ void World::Reset() {
 void Destroy(Object* target, float delay) { World::Instance().Destroy(target, delay); }
 void DestroyImmediate(Object* target) { World::Instance().DestroyImmediate(target); }
 void DontDestroyOnLoad(Object* target) {
-    if (auto* go = dynamic_cast<GameObject*>(target))
+    if (!target) return;
+    if (GameObject* go = target->AsGameObject())
         World::Instance().DontDestroyOnLoad(go);
-    else if (auto* c = dynamic_cast<Component*>(target))
+    else if (Component* c = target->AsComponent())
         World::Instance().DontDestroyOnLoad(c->gameObject());
 }
 

@@ -139,6 +139,7 @@ void Input::SetMouseButton(int button, bool down) {
     if (Marks* m = ButtonMarks(button)) m->Set(down);
 }
 void Input::SetMousePosition(Vector2 position) { State().mouse = position; }
+Vector2 Input::mouseDelta() { return State().mouse - State().mouseAtFrameStart; }
 void Input::SetAcceleration(Vector3 tilt) { State().tilt = tilt; }
 void Input::AddMouseScroll(Vector2 notches) { State().scroll = State().scroll + notches; }
 void Input::AddInputString(std::string_view typed) {

@@ -32,6 +32,7 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();       // screen pixels, origin at the bottom left
+    static Vector2 mouseDelta();          // pixels moved since the frame began
 
     // The mouse wheel this frame, in notches: y up is away from the player, x to the right.
     static Vector2 mouseScrollDelta();

@@ -78,11 +78,21 @@ void ReportUnknownAxis(std::string_view name) {
     static std::set<std::string, std::less<>> reported;
     if (reported.contains(name)) return;
     reported.emplace(name);
-    Log::Error("Input: no axis \"" + std::string(name) + "\" (there are \"Horizontal\" and \"Vertical\")");
+    Log::Error("Input: no axis \"" + std::string(name) +
+               "\" (there are \"Horizontal\", \"Vertical\", \"Mouse X\" and \"Mouse Y\")");
+}
+
+// The pointer's movement this frame, a tenth of a unit per pixel as the usual engine's input
+// manager scales it; no smoothing.
+std::optional<float> MouseAxis(std::string_view name) {
+    if (name == "Mouse X") return Input::mouseDelta().x * 0.1f;
+    if (name == "Mouse Y") return Input::mouseDelta().y * 0.1f;
+    return std::nullopt;
 }
 }  // namespace
 
 float Input::GetAxis(std::string_view axisName) {
+    if (auto mouse = MouseAxis(axisName)) return *mouse;
     auto axis = InputAxes::Find(axisName);
     if (!axis) {
         ReportUnknownAxis(axisName);
@@ -92,6 +102,7 @@ float Input::GetAxis(std::string_view axisName) {
 }
 
 float Input::GetAxisRaw(std::string_view axisName) {
+    if (auto mouse = MouseAxis(axisName)) return *mouse;
     auto axis = InputAxes::Find(axisName);
     if (!axis) {
         ReportUnknownAxis(axisName);

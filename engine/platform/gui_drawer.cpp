@@ -1,5 +1,6 @@
 #include "engine/platform/gui_drawer.h"
 
+#include <cfloat>
 #include <cstdint>
 
 #include <imgui.h>
@@ -24,7 +25,13 @@ void GuiDrawer::Draw(ImDrawList& list, const std::vector<GuiCommand>& commands) 
                           ImVec2(1, 1), ToImColor(c.color));
         } else {
             ImVec4 clip(min.x, min.y, max.x, max.y);
-            list.AddText(font_, fontSize_, min, ToImColor(c.color), c.text.data(), c.text.data() + c.text.size(),
+            ImVec2 at = min;
+            if (c.centered && font_) {
+                ImVec2 size = font_->CalcTextSizeA(fontSize_, FLT_MAX, c.rect.width, c.text.data(),
+                                                   c.text.data() + c.text.size());
+                at = ImVec2(min.x + (c.rect.width - size.x) * 0.5f, min.y + (c.rect.height - size.y) * 0.5f);
+            }
+            list.AddText(font_, fontSize_, at, ToImColor(c.color), c.text.data(), c.text.data() + c.text.size(),
                          c.rect.width, &clip);
         }
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/gl_program.h"
 #include "engine/platform/gl_texture_cache.h"
 #include "engine/render/texture.h"
 
@@ -102,47 +103,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source, const char* what) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        Log::Error(std::string("scene drawer: the ") + what + " shader does not compile: " + text);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment, const char* what) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, what), fs = Compile(GL_FRAGMENT_SHADER, fragment, what);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        Log::Error(std::string("scene drawer: the ") + what + " shaders do not link: " + text);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 GLint U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
 
 void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
@@ -164,8 +124,8 @@ std::unique_ptr<SceneDrawer> SceneDrawer::Create(GlTextureCache& textures) {
 }
 
 bool SceneDrawer::Init() {
-    sceneProgram_ = Link(kSceneVertex, kSceneFragment, "scene");
-    flareProgram_ = Link(kFlareVertex, kFlareFragment, "flare");
+    sceneProgram_ = LinkGlProgram(kSceneVertex, kSceneFragment, "scene drawer: the scene");
+    flareProgram_ = LinkGlProgram(kFlareVertex, kFlareFragment, "scene drawer: the flare");
     if (!sceneProgram_ || !flareProgram_) return false;
 
     const unsigned char white[4] = {255, 255, 255, 255};

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/gl_texture_cache.h"
 #include "engine/platform/gui_drawer.h"
+#include "engine/platform/image_effect_drawer.h"
 #include "engine/platform/scene_drawer.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/sdl_key_map.h"
@@ -114,6 +115,8 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* reason) {
     guiDrawer_ = std::make_unique<GuiDrawer>(font, kFontSize, *textures_);
     // Without it the window still shows the GUI; the reason is logged.
     sceneDrawer_ = SceneDrawer::Create(*textures_);
+    imageEffects_ = ImageEffectDrawer::Create();
+    ImageEffects::SetSupported(imageEffects_ != nullptr);
     return true;
 }
 
@@ -121,6 +124,8 @@ SdlPlatform::~SdlPlatform() {
     if (frameOpen_) ImGui::EndFrame();
     // The drawers before the textures they share, all while the context is current.
     sceneDrawer_.reset();
+    imageEffects_.reset();
+    ImageEffects::SetSupported(false);
     if (guiDrawer_) {
         guiDrawer_.reset();
         textures_.reset();
@@ -246,6 +251,7 @@ void SdlPlatform::EndFrame() {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window_, &w, &h);
         sceneDrawer_->Draw(scene, w, h);
+        if (imageEffects_) imageEffects_->Apply(ImageEffects::CollectFrame().steps(), w, h);
     }
     guiDrawer_->DrawQuads(*ImGui::GetBackgroundDrawList(), Draw2D::QuadsBackToFront(), static_cast<float>(height_));
     guiDrawer_->Draw(*ImGui::GetBackgroundDrawList(), Gui::CommandsBackToFront());

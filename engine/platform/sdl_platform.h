@@ -14,6 +14,7 @@ namespace engine {
 class GlTextureCache;
 class GuiDrawer;
 class SceneDrawer;
+class ImageEffectDrawer;
 
 class SdlPlatform final : public Platform {
 public:
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<GlTextureCache> textures_;  // shared by both drawers
     std::unique_ptr<GuiDrawer> guiDrawer_;
     std::unique_ptr<SceneDrawer> sceneDrawer_;
+    std::unique_ptr<ImageEffectDrawer> imageEffects_;
     int width_ = 0;
     int height_ = 0;
     bool quit_ = false;

@@ -3,6 +3,7 @@
 // the current colour, sorted by depth (lower depth in front). Every call is also recorded, so tests
 // and headless runs can see what would be on screen.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,13 @@ struct GuiCommand {
     std::string textureName;               // Kind::Texture
     std::weak_ptr<const Texture> texture;  // Kind::Texture; empty once the texture is gone
     std::string text;                      // Kind::Label
+    bool centered = false;                 // Kind::Label: centred in its rectangle
+};
+
+// How a label is drawn: its text colour (times the GUI colour) and whether it is centred.
+struct GuiStyle {
+    Color textColor = Color::White();
+    bool centered = false;
 };
 
 namespace Gui {
@@ -31,6 +39,15 @@ void SetDepth(int depth);
 
 void DrawTexture(Rect rect, const Texture* texture);
 void Label(Rect rect, std::string_view text);
+void Label(Rect rect, std::string_view text, const GuiStyle& style);
+
+// A window: its background and title, then 'contents' with the GUI's origin at the window's
+// corner. Returns the window's rectangle, moved when DragWindow inside 'contents' let the pointer
+// drag it; keep it and pass it in again next frame.
+Rect Window(int id, Rect rect, const std::function<void(int id)>& contents, std::string_view title);
+// Inside a window's contents: the pointer pressed in 'area' (the whole window when it has no size)
+// drags the window; it stays on the screen.
+void DragWindow(Rect area = Rect());
 
 float ScreenWidth();
 float ScreenHeight();

@@ -70,6 +70,15 @@ public:
     void SetTextureScale(std::string_view property, Vector2 scale);
     Vector2 GetTextureScale(std::string_view property) const;
     bool HasProperty(std::string_view property) const;
+    // Every float and colour property by name, for drawing code that hands them all on.
+    template <typename F>
+    void ForEachFloat(F&& f) const {
+        for (const auto& p : floats_) f(p.name, p.value);
+    }
+    template <typename F>
+    void ForEachColor(F&& f) const {
+        for (const auto& p : colors_) f(p.name, p.value);
+    }
     // Takes every property and the shader of 'other'; the name stays.
     void CopyPropertiesFromMaterial(const Material& other);
 

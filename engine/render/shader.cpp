@@ -19,6 +19,10 @@ constexpr std::array kShaders{
     Shader{"GUI/Text Shader", false, Blend::Alpha, 3000},
     Shader{"Particles/Alpha Blended", false, Blend::Alpha, 3000},
     Shader{"Particles/Additive", false, Blend::Additive, 3000},
+    // Full-screen image effects: colour fringes, a vintage tint with its vignette, depth of field.
+    Shader{"Custom/AdvancedCA", false, Blend::Opaque, 2000, 1},
+    Shader{"Custom/Vintage", false, Blend::Opaque, 2000, 1},
+    Shader{"Hidden/DepthOfField", false, Blend::Opaque, 2000, 1},
 };
 }  // namespace
 

@@ -11,6 +11,7 @@ struct Shader {
     bool lit;
     Blend blend;
     int defaultQueue;  // 2000 opaque geometry, 3000 transparent
+    int imagePasses = 0;  // passes of a full-screen image effect; 0 for a shader of scene geometry
 
     // Null for an unknown name.
     static const Shader* Find(std::string_view name);

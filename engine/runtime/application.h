@@ -7,12 +7,19 @@ namespace engine {
 
 class Application {
 public:
-    static bool isPlaying() { return true; }
+    // False while scenes are edited rather than played (edit mode).
+    static bool isPlaying() { return playing_; }
+    static void SetPlaying(bool playing) { playing_ = playing; }
     static bool isEditor() { return false; }
     static std::string platform() { return "LinuxPlayer"; }
     // The data folder: preferences and caches.
     static const std::string& persistentDataPath() { return dataPath_; }
     static std::string temporaryCachePath() { return dataPath_ + "/cache"; }
+    // The same data folder, under the name the developer tools use for it.
+    static const std::string& dataPath() { return dataPath_; }
+    // Development scenes (their file says "development": true) load only when this is on.
+    static bool developmentMode() { return development_; }
+    static void SetDevelopmentMode(bool on) { development_ = on; }
     static void SetDataPath(std::string path) { dataPath_ = std::move(path); }
 
     // Who the program is, from the project settings.
@@ -39,6 +46,8 @@ private:
     static inline std::string productName_ = "Police Chase";
     static inline std::string version_ = "1.0";
     static inline bool quitRequested_ = false;
+    static inline bool playing_ = true;
+    static inline bool development_ = false;
 };
 
 }  // namespace engine

@@ -61,10 +61,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             c.seed = static_cast<unsigned>(n);
+        } else if (a == "--dev") {
+            c.dev = true;
+        } else if (a == "--edit") {
+            if (!value(&c.editFile)) return std::nullopt;
+        } else if (a == "--select") {
+            if (!value(&c.selectPath)) return std::nullopt;
         } else {
             *error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!c.selectPath.empty() && c.editFile.empty()) {
+        *error = "--select needs --edit FILE";
+        return std::nullopt;
     }
     return c;
 }
@@ -81,6 +91,10 @@ std::string Usage(const std::string& program) {
            "  --data-dir DIR         where preferences and caches live\n"
            "  --assets DIR           the game's assets folder\n"
            "  --seed N               seed of the random source\n"
+           "  --dev                  developer build: F1 shows the developer panel; development scenes load\n"
+           "  --edit FILE            open a scene or template file for editing, with the panel\n"
+           "  --select PATH          with --edit: the object selected first (\"Root/Child\")\n"
+           "  --tool FILE... ARGS    the developer tools in batch; see --tool --help\n"
            "  --help                 this text\n";
 }
 

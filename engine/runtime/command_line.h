@@ -18,6 +18,9 @@ struct CommandLine {
     std::string assetsDir;
     unsigned seed = 1;
     bool help = false;
+    bool dev = false;        // the developer panel on F1, development scenes
+    std::string editFile;    // a scene or template opened in edit mode
+    std::string selectPath;  // the object selected in it
 };
 
 // Nothing, with 'error' set, when an argument is unknown or its value is bad.

@@ -3,6 +3,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/editor/edit_mode.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/texture.h"
@@ -17,6 +18,7 @@ HeadlessSession::HeadlessSession(const std::string& sceneName, std::optional<Inp
     : data_("chase-session") {
     // Whatever an earlier session left behind goes first.
     EngineLoop::Shutdown();
+    EditMode::Exit();
     World::Instance().Reset();
     SceneManager::Reset();
     Time::Reset();

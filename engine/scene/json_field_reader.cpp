@@ -1,5 +1,7 @@
 #include "engine/scene/json_field_reader.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 
@@ -23,8 +25,18 @@ void JsonFieldReader::Fail(const char* name, const std::string& why) {
     Log::Error(context_ + ": field '" + FieldPath(name) + "' " + why);
 }
 
+std::vector<std::string> JsonFieldReader::UnreadFields() const {
+    std::vector<std::string> out;
+    const json* root = scopes_.front().node;
+    if (!root || !root->is_object()) return out;
+    for (auto it = root->begin(); it != root->end(); ++it)
+        if (std::find(asked_.begin(), asked_.end(), it.key()) == asked_.end()) out.push_back(it.key());
+    return out;
+}
+
 const json* JsonFieldReader::Lookup(const char* name) {
     Scope& s = scopes_.back();
+    if (scopes_.size() == 1 && *name) asked_.emplace_back(name);
     if (!*name) return s.node && !s.node->is_null() ? s.node : nullptr;  // a list element itself
     if (!s.node || !s.node->is_object()) return nullptr;
     auto it = s.node->find(name);

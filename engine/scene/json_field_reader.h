@@ -19,6 +19,8 @@ public:
 
     JsonFieldReader(const nlohmann::json& fields, std::string context, Resolver resolver);
     int errors() const { return errors_; }
+    // Top-level fields of the JSON that no visit asked for: names the component does not have.
+    std::vector<std::string> UnreadFields() const;
 
     void Field(const char* name, bool& value) override;
     void Field(const char* name, int& value) override;
@@ -54,6 +56,7 @@ private:
     std::string context_;
     Resolver resolver_;
     int errors_ = 0;
+    std::vector<std::string> asked_;
 };
 
 }  // namespace engine

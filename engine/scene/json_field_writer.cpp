@@ -22,7 +22,11 @@ void JsonFieldWriter::Field(const char* name, std::shared_ptr<Texture>& value) {
 
 void JsonFieldWriter::Reference(const char* name, HandleBase& value, const ComponentType*) {
     Object* target = value.GetObject();
-    Put(name, target && describer_ ? describer_(target) : json(nullptr));
+    // A destroyed target is described as null, so a writer that cares can say so.
+    if (!target && value.WasDestroyed() && describer_)
+        Put(name, describer_(nullptr));
+    else
+        Put(name, target && describer_ ? describer_(target) : json(nullptr));
 }
 
 std::size_t JsonFieldWriter::BeginList(const char* name, std::size_t current) {

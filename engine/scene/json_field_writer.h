@@ -12,7 +12,8 @@ namespace engine {
 
 class JsonFieldWriter : public FieldVisitor {
 public:
-    // Describes a referenced object ({"object": id} inside the copy, {"instance": id} outside).
+    // Describes a referenced object ({"object": id} inside the copy, {"instance": id} outside);
+    // called with null for a reference whose object has been destroyed.
     using Describer = std::function<nlohmann::json(Object* target)>;
 
     explicit JsonFieldWriter(Describer describer);

@@ -22,8 +22,12 @@ struct Builder {
     std::string source;
     std::unordered_map<long long, GameObject*> ids;
     std::vector<PendingFields> pending;
+    BuildReport* report = nullptr;
 
-    void Error(const std::string& where, const std::string& why) { Log::Error(source + ": " + where + ": " + why); }
+    void Error(const std::string& where, const std::string& why) {
+        Log::Error(source + ": " + where + ": " + why);
+        if (report) report->problems.push_back(where + ": " + why);
+    }
 
     GameObject* BuildObject(const json& j, const std::string& where, int sceneHandle, Transform* parent) {
         if (!j.is_object()) {
@@ -46,6 +50,8 @@ struct Builder {
                 Error(path, "field 'id' must be a whole number");
             else if (!ids.emplace(it->get<long long>(), go).second)
                 Error(path, "id " + std::to_string(it->get<long long>()) + " is used twice");
+            else if (report)
+                report->ids[go] = it->get<long long>();
         }
         if (auto it = j.find("tag"); it != j.end()) {
             if (it->is_string())
@@ -70,6 +76,7 @@ struct Builder {
         }
         JsonFieldReader placement(j, source + ": " + path, nullptr);
         go->transform()->VisitFields(placement);
+        if (report && placement.errors() > 0) report->problems.push_back(path + ": bad placement");
 
         if (auto it = j.find("components"); it != j.end()) {
             if (!it->is_array()) {
@@ -173,6 +180,10 @@ struct Builder {
                                        return Resolve(ref, type, error);
                                    });
             Guarded("reading fields", comp, [&] { comp->VisitFields(reader); });
+            if (!report) continue;
+            if (reader.errors() > 0) report->problems.push_back(p.context + ": " + std::to_string(reader.errors()) + " bad field(s)");
+            for (const auto& f : reader.UnreadFields())
+                report->problems.push_back(p.context + ": field '" + f + "' is read by no component");
         }
     }
 };
@@ -180,13 +191,14 @@ struct Builder {
 }  // namespace
 
 std::vector<GameObject*> Build(const json& objects, const std::string& source, int sceneHandle, Transform* parent,
-                               const std::function<void(GameObject*)>& beforeAwake) {
+                               const std::function<void(GameObject*)>& beforeAwake, BuildReport* report) {
     std::vector<GameObject*> roots;
     if (!objects.is_array()) {
         Log::Error(source + ": \"objects\" must be a list of objects");
+        if (report) report->problems.push_back("\"objects\" must be a list of objects");
         return roots;
     }
-    Builder b{source, {}, {}};
+    Builder b{source, {}, {}, report};
     World& world = World::Instance();
     world.BeginConstruction();
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -212,7 +224,7 @@ void Collect(const GameObject* go, std::unordered_map<const GameObject*, long lo
 }
 
 json SerializeObject(const GameObject* go, const std::unordered_map<const GameObject*, long long>& ids,
-                     const JsonFieldWriter::Describer& describe) {
+                     const JsonFieldWriter::Describer& describe, const std::function<bool(const GameObject*)>& keep) {
     json j = json::object();
     j["id"] = ids.at(go);
     j["name"] = go->name();
@@ -234,34 +246,43 @@ json SerializeObject(const GameObject* go, const std::unordered_map<const GameOb
     }
     j["components"] = std::move(comps);
     json kids = json::array();
-    for (std::size_t i = 0; i < go->ChildCount(); ++i) kids.push_back(SerializeObject(go->ChildAt(i), ids, describe));
+    for (std::size_t i = 0; i < go->ChildCount(); ++i) {
+        const GameObject* child = go->ChildAt(i);
+        if (!keep || keep(child)) kids.push_back(SerializeObject(child, ids, describe, keep));
+    }
     j["children"] = std::move(kids);
     return j;
 }
 }  // namespace
 
+json DescribeReference(Object* target, const std::unordered_map<const GameObject*, long long>& ids) {
+    auto place = [&ids](const GameObject* go) {
+        auto it = ids.find(go);
+        return it != ids.end() ? json{{"object", it->second}} : json{{"instance", go->GetInstanceID()}};
+    };
+    if (auto* go = dynamic_cast<GameObject*>(target)) return place(go);
+    auto* c = dynamic_cast<Component*>(target);
+    if (!c) return nullptr;
+    json ref = place(c->gameObject());
+    ref["component"] = c->GetType().name;
+    int index = 0;
+    for (const auto& other : c->gameObject()->Components()) {
+        if (other.get() == c) break;
+        if (&other->GetType() == &c->GetType()) ++index;
+    }
+    ref["index"] = index;
+    return ref;
+}
+
+json Serialize(const GameObject* root, const std::unordered_map<const GameObject*, long long>& ids,
+               const Describer& describe, const std::function<bool(const GameObject*)>& keep) {
+    return SerializeObject(root, ids, describe, keep);
+}
+
 json Serialize(const GameObject* root) {
     std::unordered_map<const GameObject*, long long> ids;
     Collect(root, ids);
-    JsonFieldWriter::Describer describe = [&ids](Object* target) -> json {
-        auto place = [&ids](const GameObject* go) {
-            auto it = ids.find(go);
-            return it != ids.end() ? json{{"object", it->second}} : json{{"instance", go->GetInstanceID()}};
-        };
-        if (auto* go = dynamic_cast<GameObject*>(target)) return place(go);
-        auto* c = dynamic_cast<Component*>(target);
-        if (!c) return nullptr;
-        json ref = place(c->gameObject());
-        ref["component"] = c->GetType().name;
-        int index = 0;
-        for (const auto& other : c->gameObject()->Components()) {
-            if (other.get() == c) break;
-            if (&other->GetType() == &c->GetType()) ++index;
-        }
-        ref["index"] = index;
-        return ref;
-    };
-    return SerializeObject(root, ids, describe);
+    return SerializeObject(root, ids, [&ids](Object* target) { return DescribeReference(target, ids); }, {});
 }
 
 }  // namespace engine::ObjectTree

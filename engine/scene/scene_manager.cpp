@@ -93,6 +93,10 @@ bool Prepare(PendingLoad& p) {
         p.op->Fail(path + ": a scene file needs an \"objects\" list");
         return false;
     }
+    if (auto dev = data->find("development"); dev != data->end() && *dev == true && !Application::developmentMode()) {
+        p.op->Fail("'" + p.name + "' is a development scene; it loads only with --dev");
+        return false;
+    }
     p.data = std::move(*data);
     return true;
 }

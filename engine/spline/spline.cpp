@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/mathf.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/spline/spline_control_point.h"
 
 ENGINE_REGISTER_COMPONENT(engine::Spline, "Spline", engine::Component)
@@ -90,11 +91,14 @@ void Spline::RebuildShape() const {
     samplePositions_.clear();
     segmentStart_.assign(1, 0.0f);
     int n = static_cast<int>(points_.size());
-    for (int i = 0; i + 1 < n; ++i) {
-        Vector3 p1 = points_[i].position, p2 = points_[i + 1].position;
+    bool loop = closed && n >= 2;
+    int count = loop ? n : n - 1;
+    auto at = [&](int i) { return points_[static_cast<std::size_t>((i % n + n) % n)].position; };
+    for (int i = 0; i < count; ++i) {
+        Vector3 p1 = at(i), p2 = at(i + 1);
         // Past the ends the neighbour is mirrored, which keeps the end pieces free of bends.
-        Vector3 p0 = i > 0 ? points_[i - 1].position : p1 * 2.0f - p2;
-        Vector3 p3 = i + 2 < n ? points_[i + 2].position : p2 * 2.0f - p1;
+        Vector3 p0 = loop || i > 0 ? at(i - 1) : p1 * 2.0f - p2;
+        Vector3 p3 = loop || i + 2 < n ? at(i + 2) : p2 * 2.0f - p1;
         segments_.push_back(SplineSegment::CatmullRom(p0, p1, p2, p3));
         const SplineSegment& seg = segments_.back();
         float run = 0;
@@ -259,7 +263,7 @@ Vector3 Spline::GetUp(float t) const {
     int i;
     float u;
     Locate(t, i, u);
-    Vector3 up = Vector3::Lerp(ups_[i], ups_[i + 1], u).Normalized();
+    Vector3 up = Vector3::Lerp(ups_[i], ups_[NextPoint(i)], u).Normalized();
     return up.SqrMagnitude() > 0 ? up : ups_[i];
 }
 
@@ -325,7 +329,152 @@ Spline::NearestPoint Spline::GetNearestPoint(Vector3 worldPoint) const {
     return out;
 }
 
+int Spline::NextPoint(int index) const {
+    int n = static_cast<int>(points_.size());
+    return n == 0 ? 0 : (index + 1) % n;
+}
+
+bool Spline::ValidSegment(int segment) const {
+    EnsureFresh();
+    return segment >= 0 && segment < static_cast<int>(segments_.size());
+}
+
+float Spline::UAtDistanceInSegment(int segment, float local) const {
+    const float* s = &samples_[static_cast<std::size_t>(segment) * (K + 1)];
+    local = Mathf::Clamp(local, 0.0f, s[K]);
+    int k = static_cast<int>(std::upper_bound(s, s + K + 1, local) - s) - 1;
+    k = Mathf::Clamp(k, 0, K - 1);
+    float span = s[k + 1] - s[k];
+    float frac = span > 1e-9f ? Mathf::Clamp01((local - s[k]) / span) : 0.0f;
+    return (static_cast<float>(k) + frac) / K;
+}
+
+float Spline::SegmentStartDistance(int segment) const {
+    return ValidSegment(segment) ? segmentStart_[static_cast<std::size_t>(segment)] : 0.0f;
+}
+
+float Spline::SegmentLength(int segment) const {
+    if (!ValidSegment(segment)) return 0;
+    return segmentStart_[static_cast<std::size_t>(segment) + 1] - segmentStart_[static_cast<std::size_t>(segment)];
+}
+
+Vector3 Spline::SegmentInterpolate(int segment, float localF) const {
+    if (!ValidSegment(segment)) return {};
+    float u = UAtDistanceInSegment(segment, Mathf::Clamp01(localF) * SegmentLength(segment));
+    return segments_[static_cast<std::size_t>(segment)].Position(u);
+}
+
+Vector3 Spline::SegmentTangent(int segment, float localF) const {
+    if (!ValidSegment(segment)) return {};
+    float u = UAtDistanceInSegment(segment, Mathf::Clamp01(localF) * SegmentLength(segment));
+    Vector3 d = segments_[static_cast<std::size_t>(segment)].Derivative(u);
+    return d.SqrMagnitude() > 1e-10f ? d.Normalized() : FallbackTangent(segment);
+}
+
+Vector3 Spline::SegmentUpFast(int segment, float localF) const {
+    if (!ValidSegment(segment)) return {};
+    Vector3 up = Vector3::Lerp(ups_[static_cast<std::size_t>(segment)], ups_[static_cast<std::size_t>(NextPoint(segment))],
+                               Mathf::Clamp01(localF));
+    return up.SqrMagnitude() > 0 ? up.Normalized() : ups_[static_cast<std::size_t>(segment)];
+}
+
+Quaternion Spline::SegmentOrientationFast(int segment, float localF, bool inverse) const {
+    if (!ValidSegment(segment)) return Quaternion::Identity();
+    Vector3 forward = SegmentTangent(segment, localF);
+    if (inverse) forward = forward * -1.0f;
+    return Quaternion::LookRotation(forward, SegmentUpFast(segment, localF));
+}
+
+float Spline::SegmentNearestLocalF(int segment, Vector3 worldPoint) const {
+    if (!ValidSegment(segment)) return 0;
+    const std::size_t base = static_cast<std::size_t>(segment) * (K + 1);
+    int bestK = 0;
+    float bestSqr = (samplePositions_[base] - worldPoint).SqrMagnitude();
+    for (int k = 1; k <= K; ++k) {
+        float f = (samplePositions_[base + static_cast<std::size_t>(k)] - worldPoint).SqrMagnitude();
+        if (f < bestSqr) bestSqr = f, bestK = k;
+    }
+    float bestU = static_cast<float>(bestK) / K;
+    float step = 1.0f / K;
+    RefineNearest(segment, Mathf::Clamp01(bestU - step), Mathf::Clamp01(bestU + step), worldPoint, bestU, bestSqr);
+    float len = SegmentLength(segment);
+    // A segment whose ends coincide has no length to take a fraction of.
+    return len > 1e-9f ? Mathf::Clamp01(DistanceInSegment(segment, bestU) / len) : 0.0f;
+}
+
+int Spline::DistanceToSegment(float distance, float* localDistance) const {
+    EnsureFresh();
+    int n = static_cast<int>(segments_.size());
+    if (n == 0) {
+        if (localDistance) *localDistance = 0;
+        return -1;
+    }
+    float d = Mathf::Clamp(distance, 0.0f, segmentStart_.back());
+    int i = static_cast<int>(std::upper_bound(segmentStart_.begin(), segmentStart_.end() - 1, d) - segmentStart_.begin()) - 1;
+    i = Mathf::Clamp(i, 0, n - 1);
+    if (localDistance) *localDistance = d - segmentStart_[static_cast<std::size_t>(i)];
+    return i;
+}
+
+SplineControlPoint* Spline::MakePoint(const SplineControlPoint* like, Vector3 position, int siblingIndex) {
+    const ComponentType& type = like ? like->GetType() : SplineControlPoint::StaticType();
+    GameObject* go = World::Instance().CreateObject("CP", gameObject()->sceneHandle());
+    World::Instance().Reparent(go, gameObject());
+    go->SetLayer(like ? like->gameObject()->layer() : gameObject()->layer());
+    go->transform()->SetPosition(position);
+    if (siblingIndex >= 0) go->transform()->SetSiblingIndex(siblingIndex);
+    return static_cast<SplineControlPoint*>(go->AddComponent(type));
+}
+
+std::vector<SplineControlPoint*> Spline::Append(const std::vector<Vector3>& worldPositions) {
+    EnsureFresh();
+    SplineControlPoint* like = points_.empty() ? nullptr : points_.back().point.Get();
+    std::vector<SplineControlPoint*> made;
+    for (const Vector3& p : worldPositions) made.push_back(MakePoint(like, p, -1));
+    Refresh(true, true, false);
+    for (SplineControlPoint* p : made) p->gameObject()->SetName("CP" + std::to_string(IndexOf(p)));
+    return made;
+}
+
+SplineControlPoint* Spline::InsertFirst() {
+    EnsureFresh();
+    SplineControlPoint* first = points_.empty() ? nullptr : points_.front().point.Get();
+    Vector3 at = first ? first->transform()->position() : transform()->position();
+    SplineControlPoint* made = MakePoint(first, at, first ? first->transform()->GetSiblingIndex() : 0);
+    Refresh(true, true, false);
+    return made;
+}
+
+SplineControlPoint* Spline::InsertAfter(SplineControlPoint* point) {
+    int index = IndexOf(point);
+    if (index < 0) {
+        Log::Error(Format("Spline '{0}': InsertAfter needs one of its own control points", name()));
+        return nullptr;
+    }
+    Vector3 at = point->transform()->position();
+    if (ValidSegment(index)) at = SegmentInterpolate(index, 0.5f);
+    SplineControlPoint* made = MakePoint(point, at, point->transform()->GetSiblingIndex() + 1);
+    Refresh(true, true, false);
+    return made;
+}
+
+void Spline::Delete(SplineControlPoint* point) {
+    if (IndexOf(point) < 0) {
+        Log::Error(Format("Spline '{0}': Delete needs one of its own control points", name()));
+        return;
+    }
+    DestroyImmediate(point->gameObject());
+    Refresh(true, true, false);
+}
+
+void Spline::RenameControlPointsByIndex() {
+    EnsureFresh();
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        if (SplineControlPoint* p = points_[i].point.Get()) p->gameObject()->SetName("CP" + std::to_string(i));
+}
+
 void Spline::VisitFields(FieldVisitor& v) {
+    v.Field("closed", closed);
     v.Field("autoRefresh", autoRefresh);
     v.Field("autoRefreshLength", autoRefreshLength);
     v.Field("autoRefreshOrientation", autoRefreshOrientation);

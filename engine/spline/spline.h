@@ -30,6 +30,8 @@ public:
     bool autoRefreshLength = true;
     // Control points turned: the up direction along the curve.
     bool autoRefreshOrientation = true;
+    // The last point runs on to the first: one more segment, and t wraps round.
+    bool closed = false;
 
     // Rebuilds the control point list at once, the shape and length when 'refreshLength' (or the
     // list changed), the up directions when 'refreshOrientation' (or the list changed). With
@@ -46,7 +48,7 @@ public:
     // -1 when 'point' is not one of this spline's.
     int IndexOf(const SplineControlPoint* point) const;
 
-    // One less than the control points; 0 below two points.
+    // One less than the control points (as many on a closed spline); 0 below two points.
     int segmentCount() const;
     float length() const;
 
@@ -74,6 +76,32 @@ public:
     NearestPoint GetNearestPoint(Vector3 worldPoint) const;
     float GetNearestPointT(Vector3 worldPoint) const { return GetNearestPoint(worldPoint).t; }
 
+    // Segments by the index of the control point they start at. 'localF' is a fraction of the
+    // segment's length (not of its curve parameter). Out of range segments answer with zeros.
+    float SegmentStartDistance(int segment) const;
+    float SegmentLength(int segment) const;
+    Vector3 SegmentInterpolate(int segment, float localF) const;
+    Vector3 SegmentTangent(int segment, float localF) const;
+    // The points' up directions blended without the curve's tangent: quick, for many queries.
+    Vector3 SegmentUpFast(int segment, float localF) const;
+    Quaternion SegmentOrientationFast(int segment, float localF, bool inverse = false) const;
+    // The localF of the segment's point nearest to 'worldPoint'.
+    float SegmentNearestLocalF(int segment, Vector3 worldPoint) const;
+    // The segment at a distance along the spline and the distance into it; -1 without segments.
+    int DistanceToSegment(float distance, float* localDistance) const;
+
+    // Editing, each followed by a refresh. New points are of the kind of their neighbour (a road's
+    // points stay road points), named by their index afterwards only on request.
+    std::vector<SplineControlPoint*> Append(const std::vector<Vector3>& worldPositions);
+    // A new first point, at the old first point's place (or the spline's, when it has none).
+    SplineControlPoint* InsertFirst();
+    // A new point right after 'point', at the middle of the curve between it and the next one.
+    SplineControlPoint* InsertAfter(SplineControlPoint* point);
+    // The point's object goes at once.
+    void Delete(SplineControlPoint* point);
+    // Names the points "CP0", "CP1", ... in their order.
+    void RenameControlPointsByIndex();
+
     void VisitFields(FieldVisitor& v) override;
 
     // Length samples per segment; positions by distance are exact to the chord of one sample.
@@ -100,6 +128,11 @@ private:
     Vector3 EmptyPosition() const;
     Vector3 FallbackTangent(int segment) const;
     void RefineNearest(int segment, float u0, float u1, Vector3 target, float& bestU, float& bestSqr) const;
+    // The curve parameter at a distance into a segment.
+    float UAtDistanceInSegment(int segment, float local) const;
+    bool ValidSegment(int segment) const;
+    int NextPoint(int index) const;
+    SplineControlPoint* MakePoint(const SplineControlPoint* like, Vector3 position, int siblingIndex);
 
     mutable bool built_ = false;
     mutable std::vector<PointState> points_;

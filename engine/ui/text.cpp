@@ -96,6 +96,7 @@ float Text::preferredHeight() const {
 void Text::VisitFields(FieldVisitor& v) {
     Graphic::VisitFields(v);
     v.Field("text", text_);
+    v.Field("font", font_);
     v.Field("fontSize", fontSize_);
     if (fontSize_ < 1) fontSize_ = 1;
     v.Field("fontStyle", fontStyle_);

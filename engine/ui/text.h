@@ -31,6 +31,9 @@ public:
     void SetFontSize(int size);
     FontStyle fontStyle() const { return fontStyle_; }
     void SetFontStyle(FontStyle s) { fontStyle_ = s; }
+    // The font by name; every text is drawn with DejaVu Sans, the one font the game ships.
+    const std::string& font() const { return font_; }
+    void SetFont(std::string font) { font_ = std::move(font); }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     bool supportRichText() const { return richText_; }
@@ -62,6 +65,7 @@ private:
     TextStyle Style(int size) const;
 
     std::string text_;
+    std::string font_ = "DejaVuSans";
     int fontSize_ = 14;
     FontStyle fontStyle_ = FontStyle::Normal;
     TextAnchor alignment_ = TextAnchor::UpperLeft;

@@ -11,7 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sprites/dimensioned_sprite.h"
 #include "engine/tween/tweens.h"
-#include "menu_input.h"
+#include "support/screen_clicks.h"
 #include "menus/car_select.h"
 #include "menus/dialog.h"
 #include "menus/unlock_all_items_cars.h"
@@ -21,8 +21,8 @@
 namespace {
 
 using engine::PlayerPrefs;
-using menu_testing::ActiveScene;
-using menu_testing::Click;
+using testing_support::ActiveScene;
+using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 

@@ -13,7 +13,7 @@
 #include "engine/scene/template_fields.h"
 #include "game/level/mission_ctrl.h"
 #include "game/results/level_keys.h"
-#include "menu_input.h"
+#include "support/screen_clicks.h"
 #include "menus/dialog.h"
 #include "menus/level_select_ctrl.h"
 #include "menus/skip_level_button.h"
@@ -23,8 +23,8 @@
 namespace {
 
 using engine::PlayerPrefs;
-using menu_testing::ActiveScene;
-using menu_testing::Click;
+using testing_support::ActiveScene;
+using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 

@@ -22,16 +22,16 @@
 #include "game/props/city_building_scene.h"
 #include "game/support/chase_recorder.h"
 #include "game/support/hud_input.h"
-#include "menu_input.h"
 #include "menus/car_select.h"
+#include "support/screen_clicks.h"
 #include "menus/help_description.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-using menu_testing::ActiveScene;
-using menu_testing::Click;
+using testing_support::ActiveScene;
+using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -129,7 +129,7 @@ TEST_F(MenuFlowTest, TheRoadFromAFreshGameThroughALevelWinToTheNextLevel) {
         Step(1, kFrame);
     }
     ASSERT_GT(next->localScale().x, 0.95f) << "the win panel shows its next-level button";
-    ASSERT_TRUE(menu_testing::ClickAt(game_testing::HudScreenPoint(next)));
+    ASSERT_TRUE(testing_support::ClickAt(game_testing::HudScreenPoint(next)));
     ASSERT_TRUE(WaitFor("LeaveGameLoading", 1));
     StepSeconds(1.8);
     EXPECT_EQ(ActiveScene(), "LeaveGameLoading") << "it waits two seconds";
@@ -177,7 +177,7 @@ TEST_F(MenuFlowTest, TheRoadFromAFreshGameThroughALevelWinToTheNextLevel) {
     }
     engine::TempFolder data("menu-road");
     {
-        // The program's ad network fills nothing, as the test's did: an ad would hold the replay.
+        // The recording met no ads, so the program plays on a network that fills none either.
         std::ofstream ads(data.Path() + "/ads.json", std::ios::binary | std::ios::trunc);
         ads << R"({"fill": false})";
         ASSERT_TRUE(ads.good());

@@ -14,7 +14,7 @@
 #include "game/hud/car_ui_ctrl.h"
 #include "game/hud/in_game_ui.h"
 #include "game/level/game_run_ctrl.h"
-#include "menu_input.h"
+#include "support/screen_clicks.h"
 #include "menus/dialog.h"
 #include "menus/setting.h"
 #include "menus/shop.h"
@@ -34,8 +34,8 @@ ENGINE_REGISTER_COMPONENT(AnswerProbe, "AnswerProbe", engine::Component, ENGINE_
 namespace {
 
 using engine::PlayerPrefs;
-using menu_testing::ActiveScene;
-using menu_testing::Click;
+using testing_support::ActiveScene;
+using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -94,7 +94,7 @@ TEST_F(MenuScenesTest, TheControlPageStoresTwoWhenNothingWasStoredAndATiltChoice
     // The page's sound switch, a UI toggle on its canvas (1280 x 720: 200 pixels left of the
     // middle, 250 below it).
     ASSERT_TRUE(Main::Sington()->isSoundOn());
-    ASSERT_TRUE(menu_testing::ClickAt({440, 110}));
+    ASSERT_TRUE(testing_support::ClickAt({440, 110}));
     Step(3);
     EXPECT_FALSE(Main::Sington()->isSoundOn());
     EXPECT_EQ(PlayerPrefs::GetString("isSoundOn"), "False");

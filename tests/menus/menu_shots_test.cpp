@@ -19,7 +19,7 @@
 #include "engine/core/temp_folder.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
-#include "menu_input.h"
+#include "support/screen_clicks.h"
 #include "menus/dialog.h"
 #include "support/engine_fixture.h"
 #include "support/png_image.h"
@@ -94,10 +94,10 @@ TEST_F(MenuShotsTest, EveryMenuSceneHelpMidRevealAndTheShopOnEachPanelArePhotogr
             int frame = 10;
             for (const std::string& click : shot.clicks) {
                 engine::Vector2 p;
-                ASSERT_TRUE(menu_testing::ScreenPointOf(click, p)) << shot.name << ": " << click;
+                ASSERT_TRUE(testing_support::ScreenPointOf(click, p)) << shot.name << ": " << click;
                 events << (frame == 10 ? "" : ", ") << "{\"frame\": " << frame << ", \"pointer\": \"down\", \"x\": " << p.x
                        << ", \"y\": " << p.y << "}, {\"frame\": " << frame + 1 << ", \"pointer\": \"up\"}";
-                ASSERT_TRUE(menu_testing::ClickAt(p));
+                ASSERT_TRUE(testing_support::ClickAt(p));
                 Step(60);
                 frame += 60;
             }

@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
-#include "menu_input.h"
+#include "support/screen_clicks.h"
 #include "menus/coins.h"
 #include "menus/dialog.h"
 #include "menus/items_info.h"
@@ -21,8 +21,8 @@
 namespace {
 
 using engine::PlayerPrefs;
-using menu_testing::ActiveScene;
-using menu_testing::Click;
+using testing_support::ActiveScene;
+using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 

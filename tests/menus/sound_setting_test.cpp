@@ -16,7 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
-#include "menu_input.h"
+#include "support/screen_clicks.h"
 #include "menus/cover.h"
 #include "menus/help.h"
 #include "menus/sound_setting.h"
@@ -199,9 +199,9 @@ TEST_F(SoundSettingTest, TheTitlesTogglesAndTheHelpVisitHoldInTheNextRun) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Cover").IsValid());
     Step(2);
     engine::Vector2 soundAt, musicAt, carAt;
-    ASSERT_TRUE(menu_testing::ScreenPointOf("SoundToggle", soundAt));
-    ASSERT_TRUE(menu_testing::ScreenPointOf("MusicToggle", musicAt));
-    ASSERT_TRUE(menu_testing::ScreenPointOf("CarButton", carAt));
+    ASSERT_TRUE(testing_support::ScreenPointOf("SoundToggle", soundAt));
+    ASSERT_TRUE(testing_support::ScreenPointOf("MusicToggle", musicAt));
+    ASSERT_TRUE(testing_support::ScreenPointOf("CarButton", carAt));
     auto click = [](long frame, engine::Vector2 p) {
         return "{\"frame\": " + std::to_string(frame) + ", \"pointer\": \"down\", \"x\": " + std::to_string(p.x) +
                ", \"y\": " + std::to_string(p.y) + "}, {\"frame\": " + std::to_string(frame + 1) +
@@ -237,9 +237,9 @@ TEST_F(SoundSettingTest, TheTitlesTogglesAndTheHelpVisitHoldInTheNextRun) {
     EXPECT_FALSE(cover->sound->isOn());
     EXPECT_FALSE(cover->music->isOn());
     EXPECT_FALSE(engine::AudioController::IsPlaying("music"));
-    ASSERT_TRUE(menu_testing::Click("CarButton"));
-    for (int i = 0; i < 60 * 3 && menu_testing::ActiveScene() != "CarSelect"; ++i) Step();
-    EXPECT_EQ(menu_testing::ActiveScene(), "CarSelect");
+    ASSERT_TRUE(testing_support::Click("CarButton"));
+    for (int i = 0; i < 60 * 3 && testing_support::ActiveScene() != "CarSelect"; ++i) Step();
+    EXPECT_EQ(testing_support::ActiveScene(), "CarSelect");
 }
 
 }  // namespace

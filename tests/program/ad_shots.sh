@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The ads as the game shows them, photographed headless from the real program with the ad
 # network set by ads.json: the title's banner, and the test interstitial that opens the level
-# after Return on the title. Without fill the same frames show neither.
+# reached through the menus. Without fill the same frames show neither.
 set -u
 game="$1"
 shots="${2:-}"
@@ -10,9 +10,13 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 png_magic="89504e470d0a1a0a"
 
-cat >"$work/press.json" <<'JSON'
-{"events": [{"frame": 40, "key": "Return", "down": true}, {"frame": 41, "key": "Return", "down": false}]}
-JSON
+# A new game's road by clicks (screen points, origin bottom left), each after the fade before it:
+# PLAY to the help, BACK, PLAY to the garage, NEXT to the level select, PLAY into the level.
+click() {  # frame, x, y
+    printf '{"frame": %d, "pointer": "down", "x": %d, "y": %d}, {"frame": %d, "pointer": "up"}' "$1" "$2" "$3" $(($1 + 1))
+}
+printf '{"events": [%s, %s, %s, %s, %s]}\n' "$(click 40 640 439)" "$(click 220 208 86)" "$(click 400 640 439)" \
+    "$(click 580 1072 86)" "$(click 760 1072 86)" >"$work/press.json"
 
 shoot() {  # name, fill, frame, extra arguments...
     local name="$1" fill="$2" frame="$3"
@@ -51,8 +55,8 @@ if grep -qi "error" "$work/title-banner.txt"; then
     failures=$((failures + 1))
 fi
 
-shoot gameplay-interstitial true 250 --input "$work/press.json"
-shoot gameplay-no-fill false 250 --input "$work/press.json"
+shoot gameplay-interstitial true 1000 --input "$work/press.json"
+shoot gameplay-no-fill false 1000 --input "$work/press.json"
 differ gameplay-interstitial gameplay-no-fill "the level's start looks the same with and without its interstitial"
 if ! grep -q "interstitial shown" "$work/gameplay-interstitial.txt"; then
     echo "FAIL: the GamePlay interstitial was not shown"

@@ -16,6 +16,7 @@
 #include "services/sdk_manager.h"
 #include "support/engine_fixture.h"
 #include "support/outside_services.h"
+#include "support/screen_clicks.h"
 
 namespace ads_testing {
 
@@ -43,19 +44,14 @@ protected:
                 static_cast<float>(engine::Screen::height()) - sdk::ads::MediationSdk::closeButtonY()};
     }
     // A tap at a screen point (origin bottom left) through the session's input timeline.
-    static void TapAt(engine::Vector2 at) {
-        engine::InputTimeline* timeline = engine::EngineLoop::timeline();
-        ASSERT_NE(timeline, nullptr) << "start the session with a timeline";
-        long next = engine::Time::frameCount() + 1;
-        engine::InputEvent down;
-        down.kind = engine::InputEvent::Kind::PointerDown;
-        down.frame = next;
-        down.position = at;
-        timeline->Add(down);
-        engine::InputEvent up = down;
-        up.kind = engine::InputEvent::Kind::PointerUp;
-        up.frame = next + 1;
-        timeline->Add(up);
+    static void TapAt(engine::Vector2 at) { ASSERT_TRUE(testing_support::ClickAt(at)) << "start the session with a timeline"; }
+    // A click on a menu's named button once the fade before it has cleared, then frames until
+    // 'scene' is active, closing no ad.
+    bool ClickAndWait(const std::string& button, const std::string& scene) {
+        for (int i = 0; i < 60 * 3 && engine::GameObject::Find("changer"); ++i) Step(1);
+        if (!testing_support::Click(button)) return false;
+        for (int i = 0; i < 60 * 4 && testing_support::ActiveScene() != scene; ++i) Step(1);
+        return testing_support::ActiveScene() == scene;
     }
 };
 

@@ -49,9 +49,12 @@ protected:
 TEST_F(AdsInTheGameTest, TheGamePlayInterstitialHoldsTheLevelStillUntilItsCloseIsClicked) {
     testing_support::FillingAds(0.05, 2);
     RestartWithTimeline(R"({"events": []})");
+    engine::PlayerPrefs::SetInt("ShowHelp", 1);  // PLAY opens the garage, as on a second run
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Cover").IsValid());
-    Step(30);
-    GameRunCtrl::LoadCurrentLevel();  // what the level select's PLAY does
+    StepSeconds(0.5);
+    ASSERT_TRUE(ClickAndWait("CarButton", "CarSelect"));
+    ASSERT_TRUE(ClickAndWait("NextButton", "LevelSelect"));
+    ASSERT_TRUE(ClickAndWait("PlayButton", "Loading"));
     ASSERT_TRUE(StepUntil([] { return MediationSdk::shownPanel() == ShownPanel::Interstitial; }, 10, false))
         << "the title led into the level and its GamePlay interstitial";
     ASSERT_NE(GameRunCtrl::GetSingle(), nullptr);
@@ -84,8 +87,8 @@ TEST_F(AdsInTheGameTest, TheGamePlayInterstitialHoldsTheLevelStillUntilItsCloseI
 }
 
 // A first win of level 1, its video offer tapped, closed early, then watched to its end and
-// closed; the MENU button then leads back to the garage. 'at' hears each moment as it is reached.
-enum class Moment { VideoCounting, Paid, Garage };
+// closed; the MENU button then leads back to the title. 'at' hears each moment as it is reached.
+enum class Moment { VideoCounting, Paid, Title };
 
 class WinVideoTest : public AdsInTheGameTest {
 protected:
@@ -151,9 +154,11 @@ protected:
         WinMenu* menu = GameRunCtrl::GetSingle()->ui->winmenu.Get();
         EXPECT_TRUE(StepUntil([&] { return menu->rateOverObj[0]->transform()->localScale().x > 0.99f; }, 5));
         TapAt(game_testing::HudScreenPoint(menu->rateOverObj[0]->transform()));
+        // MENU leads through the loading screen to the garage, and its BACK to the title.
         EXPECT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "CarSelect"; }, 10));
+        EXPECT_TRUE(ClickAndWait("BackButton", "Cover"));
         StepSeconds(1.5);
-        if (at) at(Moment::Garage);
+        if (at) at(Moment::Title);
         Step(2);  // the frame heard of is played
         return seen;
     }
@@ -172,8 +177,8 @@ TEST_F(WinVideoTest, TheWinPanelsVideoPaysTheShownBonusOnceAndOnlyWhenWatchedToI
 }
 
 // The same play photographed on an offscreen GL context: the video counting down over the win
-// panel, the panel after the payout, and the garage with the coins.
-TEST_F(WinVideoTest, TheVideoOverTheWinPanelThePayoutAndTheGaragesCoinsAreDrawn) {
+// panel, the panel after the payout, and the title with the coins and its banner.
+TEST_F(WinVideoTest, TheVideoOverTheWinPanelThePayoutAndTheTitlesCoinsAreDrawn) {
     testing_support::FillingAds(0.05, 2);
     RestartWithTimeline(R"({"events": []})");
     std::map<Moment, long> frames;
@@ -181,7 +186,7 @@ TEST_F(WinVideoTest, TheVideoOverTheWinPanelThePayoutAndTheGaragesCoinsAreDrawn)
     ASSERT_EQ(frames.size(), 3u);
     const std::pair<Moment, std::string> shots[] = {{Moment::VideoCounting, "ad-video-on-win-panel.png"},
                                                     {Moment::Paid, "ad-coins-paid.png"},
-                                                    {Moment::Garage, "ad-garage-coins.png"}};
+                                                    {Moment::Title, "ad-title-coins-and-banner.png"}};
     std::vector<std::optional<testing_support::PngImage>> images;
     for (const auto& [moment, file] : shots) {
         std::string path = std::string(TEST_BINARY_DIR) + "/" + file;

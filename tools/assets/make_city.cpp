@@ -63,6 +63,8 @@ const Paint kPaints[] = {
     {"TrafficGreen", 0.2, 0.58, 0.32}, {"TrafficOrange", 0.92, 0.46, 0.12}, {"TrafficSilver", 0.72, 0.74, 0.78},
     {"Headlight", 1, 1, 0.85, true},   {"Barrier", 0.9, 0.4, 0.1},       {"HudPlate", 0.08, 0.1, 0.14, true},
     {"Charred", 0.13, 0.11, 0.1},      {"Soot", 0.05, 0.05, 0.055},    {"HydrantRed", 0.78, 0.12, 0.1},
+    // Day and night partners: a lamp's head unlit by day and glowing at night, windows lit at night.
+    {"LampHeadDay", 0.78, 0.78, 0.72}, {"LampHeadNight", 1, 0.93, 0.62, true}, {"WindowNight", 0.95, 0.82, 0.42, true},
 };
 
 // Materials that show a picture or let the scene through.
@@ -307,7 +309,11 @@ Node Lamp(Ids& ids, int n) {
     Node lamp(ids, "Lamp_" + std::to_string(n));
     lamp.Child(Mesh(ids, "Post", "Cylinder", {0, 3, 0}, {0.16, 3, 0.16}, "TrafficSilver"));
     lamp.Child(Box(ids, "Arm", {0, 6, 0.6}, {0.12, 0.12, 1.4}, "TrafficSilver"));
-    lamp.Child(Box(ids, "Head", {0, 5.9, 1.2}, {0.45, 0.2, 0.8}, "Headlight"));
+    lamp.Child(Box(ids, "Head", {0, 5.9, 1.2}, {0.45, 0.2, 0.8}, "LampHeadDay"));
+    // Off by day: the day and night tool switches it.
+    Node bulb(ids, "Bulb");
+    bulb.At({0, 5.6, 1.2}).Active(false).Add("Light", {{"type", 2}, {"color", scenejson::Rgba(1, 0.9, 0.65)}, {"intensity", 1.5}});
+    lamp.Child(bulb);
     return lamp;
 }
 
@@ -397,6 +403,25 @@ void AddStreetProps(Ids& ids, Node& props, const city::Layout& layout) {
     Node obstacles(ids, "Obstacles");
     obstacles.Add("ObstaclesMainCs");
     props.Child(obstacles);
+}
+
+// The street props as templates, for the template replacement tool: a cone, a bin and a barrier.
+void WriteStreetPropTemplates() {
+    struct Prop {
+        const char* name;
+        double mass;
+        V3 size;
+        const char* mesh;
+        const char* paint;
+    };
+    const Prop props[] = {{"Cone", 4, {0.4, 0.75, 0.4}, "Cylinder", "Barrier"},
+                          {"Bin", 25, {0.7, 1.1, 0.7}, "Cylinder", "TrafficGreen"},
+                          {"Barrier", 40, {1.6, 1.0, 0.3}, "Cube", "Barrier"}};
+    for (const Prop& p : props) {
+        Ids ids;
+        Write(std::string("resources/") + p.name + ".json",
+              scenejson::SceneFile({StreetItem(ids, p.name, {0, 0, 0}, p.mass, p.size, p.mesh, p.paint)}));
+    }
 }
 
 // A flock circling above the city: the centre turns, carrying the swarm round; the swarm bobs and
@@ -1163,5 +1188,6 @@ int main(int argc, char** argv) {
     WriteEmpTemplate(HudSprite("reticle", "knob"), HudSprite("reticle2", "knob"));
     WriteEffectTemplates();
     WriteLevels(layout);
+    WriteStreetPropTemplates();
     return gOk ? 0 : 1;
 }

@@ -214,15 +214,14 @@ void WriteCoverScene() {
     Node facebook = m.Button("FacebookButton", {5.5, -7.6, 0}, "f", 1.8, kBlue, links.id(), "FaceBookButton", 1.6);
     Node twitter = m.Button("TwitterButton", {8, -7.6, 0}, "t", 1.8, kBlue, links.id(), "TwitterButton", 1.6);
     Node more = m.Button("MoreGamesButton", {13, -7.6, 0}, "MORE GAMES", 7.5, kGreen, links.id(), "MoreGameButton", 1.6);
-    // The title starts the ad facade and keeps a banner at the bottom while it shows.
+    // The title makes the ad facade and shows the paid banner at the bottom of the screen.
     Node ads(m.ids, "TitleAds");
-    ads.Add("SDKManagerStarter")
-        .Add("SDKBannerAdComponent", {{"destroyToClose", false},
-                                      {"promotBannerOption", 0},
-                                      {"ShowOption", {{"Position", 2}, {"Size", 0}}}});
+    ads.Add("SDKManagerStarter");
+    ads.Add("SDKBannerAdComponent",
+            {{"destroyToClose", false}, {"promotBannerOption", 0}, {"ShowOption", {{"Position", 2}, {"Size", 0}}}});
 
-    std::vector<Node> roots = {m.Camera(), m.Audio(), cover, links, ads, m.Text("Title", {0, 6.8, 0}, "POLICE CHASE", 96, kGold),
-                               car, help, setting, quit, sound, music, facebook, twitter, more};
+    std::vector<Node> roots = {m.Camera(), m.Audio(), cover, links, m.Text("Title", {0, 6.8, 0}, "POLICE CHASE", 96, kGold),
+                               car, help, setting, quit, sound, music, facebook, twitter, more, ads};
     for (Node& n : DailyBonusWindow(m)) roots.push_back(n);
     Write("scenes/Cover.json", roots);
 }

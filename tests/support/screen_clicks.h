@@ -1,7 +1,6 @@
 #pragma once
-// Clicks as a player makes them on the real menu scenes: the screen point of a named object under
-// the menus' camera, pressed and released through the running input timeline, and frames stepped
-// until a scene is active. Header-only: the test program compiles only *_test.cpp files.
+// Clicks as a player makes them on the real scenes: the screen point of a named object under the
+// main camera, pressed and released through the running input timeline.
 
 #include <functional>
 #include <string>
@@ -12,7 +11,7 @@
 #include "engine/runtime/engine_loop.h"
 #include "engine/scene/scene_manager.h"
 
-namespace menu_testing {
+namespace testing_support {
 
 inline std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
 
@@ -48,4 +47,4 @@ inline bool Click(const std::string& object) {
     return ScreenPointOf(object, p) && ClickAt(p);
 }
 
-}  // namespace menu_testing
+}  // namespace testing_support
