@@ -24,7 +24,10 @@ void Coins::Start() {
 }
 
 void Coins::Update() {
-    if (text) text->SetText(std::to_string(Main::Sington()->coins));
+    if (!text) return;
+    // Set only on a change: a new text is laid out again.
+    std::string shown = std::to_string(Main::Sington()->coins);
+    if (text->text() != shown) text->SetText(std::move(shown));
 }
 
 void Coins::OnShop() { ChangeScene::StartChange("Shop", 1); }

@@ -26,7 +26,8 @@ void ItemsInfo::FreshItem(const std::string& itemname, engine::TextMesh* itemTex
     WatchAdButtonWithTwoStates::ToggleActive(itemUnlimitFlag, unlimited);
     if (!itemText) return;
     WatchAdButtonWithTwoStates::ToggleActive(itemText->gameObject(), !unlimited);
-    itemText->SetText(std::to_string(ShopItemButton::GetItemCount(itemname)));
+    std::string shown = std::to_string(ShopItemButton::GetItemCount(itemname));
+    if (itemText->text() != shown) itemText->SetText(std::move(shown));
 }
 
 void ItemsInfo::Update() {
