@@ -6,6 +6,7 @@
 #include "app/extensity_method.h"
 #include "app/main_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "menus/dialog.h"
 #include "services/analytics_event.h"
@@ -40,6 +41,8 @@ void UnlockTypePanel::ToggleOjectActive(engine::GameObject* obj, bool flag) {
 void UnlockTypePanel::ToggleOjectActive(const std::vector<engine::Handle<engine::GameObject>>& list, bool flag) {
     for (const auto& item : list) WatchAdButtonWithTwoStates::ToggleActive(item.Get(), flag);
 }
+
+std::shared_ptr<engine::Sprite> UnlockTypePanel::GetIcon(const std::string& iconPath) { return engine::Sprites::Load(iconPath); }
 
 void UnlockTypePanel::ToggleButtonInteractable(engine::Button* btn, bool flag) {
     if (btn && btn->interactable() != flag) btn->SetInteractable(flag);

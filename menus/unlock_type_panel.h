@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 
 namespace engine {
 class Button;
+class Sprite;
 class Text;
 }
 
@@ -122,6 +124,8 @@ public:
         for (const T& item : items)
             if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
     }
+    // A picture by its resource name; null, logged, when there is none.
+    static std::shared_ptr<engine::Sprite> GetIcon(const std::string& iconPath);
     // Runs the callback when there is one; an exception is logged under 'what' and dropped.
     static void InvokeAction(const std::function<void()>& action, const char* what);
 

@@ -77,6 +77,8 @@ TEST_F(UnlockPanelTest, EachUnlockTypeShowsItsWaysWhileLockedAndTheirMasksOnceUn
     }
     EXPECT_EQ(panel->coinPriceText->text(), "1,000");
     EXPECT_EQ(panel->coinPriceMeshText->text(), "1,000");
+    EXPECT_TRUE(UnlockTypePanel::GetIcon("ad_close"));
+    EXPECT_FALSE(UnlockTypePanel::GetIcon("no such picture"));
     EXPECT_TRUE(UnlockTypePanel::OnlyCoinUnlockAvailable(UnlockTypeDataKeys::Coin));
     EXPECT_FALSE(UnlockTypePanel::OnlyCoinUnlockAvailable(UnlockTypeDataKeys::CoinAndWatchAd));
 }
