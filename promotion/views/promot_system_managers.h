@@ -51,8 +51,11 @@ public:
     bool IsPromotFullScreenInterstitialReady() const { return enablePromot() && fullScreenInterstitialReady; }
     void ShowInterstitialAds();
     void ShowFullScreenInterstitialAds();
-    bool InShowingPromotMoregames() const { return false; }
-    bool InShowingInterstitalTypePromotItem() const { return false; }
+    // What the display units show now; set by tests until the units exist.
+    bool showingMoreGamesWindow = false;
+    bool showingInterstitialUnit = false;
+    bool InShowingPromotMoregames() const { return showingMoreGamesWindow; }
+    bool InShowingInterstitalTypePromotItem() const { return showingInterstitialUnit; }
 
     bool OpenPromotMoreGames(bool isPublisher);
     bool OpenGameMarketPage();
