@@ -1,6 +1,9 @@
 // The rate-me prompt as a player meets it after a win on the real game scene.
 
+#include <filesystem>
+
 #include "ad_layer_fixture.h"
+#include "support/png_image.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cars/police_car.h"
@@ -13,11 +16,10 @@
 
 namespace {
 
-class RatemeInTheGameTest : public ads_testing::AdLayerFixture {
+// A scripted win of level 1 with two other levels completed before, up to the open prompt.
+class WinPromptFixture : public ads_testing::AdLayerFixture {
 protected:
-    void SetUp() override {
-        AdLayerFixture::SetUp();
-        RestartWithTimeline(R"({"events": []})");
+    void Reach() {
         testing_support::QuietAds();
         // Two other levels were completed before: this win is the third.
         engine::PlayerPrefs::SetString("Rateme_nowLevel", "101,102");
@@ -39,6 +41,15 @@ protected:
         ASSERT_TRUE(StepUntil([] { return MessageBox::Current() != nullptr; }, 3));
         EXPECT_NEAR(engine::Time::realtimeSinceStartup() - stamp, 1, 0.1);
         box = MessageBox::Current();
+    }
+    // Yes, then the pointer on the third star.
+    void HoverThirdStar() {
+        TapAt(Centre(box->yesButton->transform()));
+        Step(4);
+        auto* stars = box->starRoot->GetComponent<StarHandler>();
+        ASSERT_TRUE(stars && stars->StarRoot && stars->StarRoot->transform()->childCount() == 5);
+        MoveTo(Centre(stars->StarRoot->transform()->Children()[2]));
+        Step(3);
     }
     template <typename F>
     bool StepUntil(F done, double seconds) {
@@ -69,21 +80,25 @@ protected:
     MessageBox* box = nullptr;
 };
 
+class RatemeInTheGameTest : public WinPromptFixture {
+protected:
+    void SetUp() override {
+        WinPromptFixture::SetUp();
+        RestartWithTimeline(R"({"events": []})");
+        Reach();
+    }
+};
+
 TEST_F(RatemeInTheGameTest, YesShowsTheStarsAndHoveringTheThirdLightsThree) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->messageText->text(), "Are you enjoying Police Chase ?");
     EXPECT_TRUE(box->yesButton->gameObject()->activeSelf());
     EXPECT_FALSE(box->okButton->gameObject()->activeSelf());
-    TapAt(Centre(box->yesButton->transform()));
-    Step(4);
+    HoverThirdStar();
     ASSERT_TRUE(box->starRoot->activeSelf());
     EXPECT_FALSE(box->messageBoxRoot->activeSelf());
     auto* stars = box->starRoot->GetComponent<StarHandler>();
-    ASSERT_NE(stars, nullptr);
     const auto& children = stars->StarRoot->transform()->Children();
-    ASSERT_EQ(children.size(), 5u);
-    MoveTo(Centre(children[2]));
-    Step(3);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(children[i]->gameObject()->GetComponent<engine::Image>()->sprite(),
                   i <= 2 ? stars->SelectedSprite : stars->UnselectedSprite)
@@ -103,6 +118,47 @@ TEST_F(RatemeInTheGameTest, NoClosesThePromptAndTheWinPanelsButtonsGrowIn) {
     EXPECT_TRUE(StepUntil([this] { return ButtonsGrown(); }, 1));
     EXPECT_EQ(engine::PlayerPrefs::GetString("Rateme_nowLevel", ""), "101,102,1");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Rateme_nowShowRateme", 0), 1);
+}
+
+// The prompt and the star panel over the win panel, photographed on an offscreen GL context.
+class RatemeShotsTest : public WinPromptFixture {};
+
+TEST_F(RatemeShotsTest, ThePromptAndTheStarPanelAreDrawnOverTheWinPanel) {
+    RestartWithTimeline(R"({"events": []})");
+    Reach();
+    const long promptFrame = engine::Time::frameCount() + 1;
+    Step();
+    HoverThirdStar();
+    const long starsFrame = engine::Time::frameCount() + 1;
+    struct Shot {
+        const char* file;
+        long frame;
+        bool stars;
+    };
+    for (const Shot& shot : {Shot{"rateme-prompt.png", promptFrame, false}, Shot{"rateme-stars.png", starsFrame, true}}) {
+        const std::string path = std::string(TEST_BINARY_DIR) + "/" + shot.file;
+        std::filesystem::remove(path);
+        if (!RestartWithScreenshot(path, shot.frame, R"({"events": []})")) GTEST_SKIP() << "no offscreen GL context here";
+        Reach();
+        Step();
+        if (shot.stars) {
+            HoverThirdStar();
+            Step();
+        }
+        auto picture = testing_support::PngImage::Read(path);
+        ASSERT_TRUE(picture) << path;
+        // The dialog's plate at the middle's left edge; the lit third star, gold, on the star panel.
+        auto plate = picture->At(picture->width() / 2 - 320, picture->height() / 2);
+        ASSERT_TRUE(plate);
+        EXPECT_LT(plate->r, 80);
+        EXPECT_LT(plate->b, 110);
+        if (shot.stars) {
+            auto star = picture->At(picture->width() / 2, picture->height() / 2 - 5);
+            ASSERT_TRUE(star);
+            EXPECT_GT(star->r, 200) << "lit";
+            EXPECT_LT(star->b, 120) << "gold, not grey";
+        }
+    }
 }
 
 }  // namespace
