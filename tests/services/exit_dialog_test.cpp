@@ -1,9 +1,11 @@
 // The back key's exit dialog on the real title, and the screen's sleep.
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "ad_layer_fixture.h"
+#include "support/png_image.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -146,6 +148,25 @@ TEST_F(ExitDialogTest, AMissingTemplateIsNamedAndTheBackKeyOpensNothing) {
     EXPECT_EQ(Dialogs(), 0);
     EXPECT_EQ(Counted("ExitDialog_interstitial popup times {0}"), 0) << "no interstitial either";
     EXPECT_EQ(MediationSdk::shownPanel(), ShownPanel::None);
+}
+
+TEST_F(ExitDialogTest, TheDialogIsDrawnOverTheTitleAfterTheBackKey) {
+    testing_support::QuietAds();
+    const std::string path = std::string(TEST_BINARY_DIR) + "/exit-dialog-on-title.png";
+    std::filesystem::remove(path);
+    if (!RestartWithScreenshot(path, 40, R"({"events": [{"frame": 30, "key": "Escape", "down": true},
+                                                         {"frame": 31, "key": "Escape", "down": false}]})"))
+        GTEST_SKIP() << "no offscreen GL context here";
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Cover").IsValid());
+    Step(40);
+    ASSERT_EQ(Dialogs(), 1);
+    auto picture = testing_support::PngImage::Read(path);
+    ASSERT_TRUE(picture) << path;
+    // The dialog's dark plate in the middle, the title's shaded backdrop above it.
+    auto plate = picture->At(picture->width() / 2 - 320, picture->height() / 2 + 40);
+    ASSERT_TRUE(plate);
+    EXPECT_NEAR(plate->r, 41, 12);
+    EXPECT_NEAR(plate->b, 66, 12);
 }
 
 class ScreenSleepTest : public testing_support::EngineFixture {};

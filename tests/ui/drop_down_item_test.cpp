@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/core.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine_fixture.h"
+#include "support/png_image.h"
 #include "support/expect_near.h"
 #include "ui/drop_down_item.h"
 
@@ -59,6 +63,10 @@ class DropDownTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Build();
+    }
+    void Build() {
+        changes.clear();
         canvas = UiObject("Canvas", nullptr, {1280, 720});
         canvas->gameObject()->AddComponent<engine::Canvas>();
         panel = UiObject("Panel", canvas, {400, 400});
@@ -277,6 +285,32 @@ TEST_F(DropDownTest, AnAutomaticBuildWaitsItsDelayInRealTime) {
     StepSeconds(0.6);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"p", "q"}));
     EXPECT_EQ(drop->Value(), "p");
+}
+
+// Unfolded above its background, photographed on an offscreen GL context.
+TEST_F(DropDownTest, AnUnfoldedListIsDrawnAboveItsBackground) {
+    const std::string path = std::string(TEST_BINARY_DIR) + "/drop-down-unfolded.png";
+    std::filesystem::remove(path);
+    if (!RestartWithScreenshot(path, 40)) GTEST_SKIP() << "no offscreen GL context here";
+    Build();  // the scene again, in the photographed session
+    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    panel->gameObject()->AddComponent<engine::Image>()->SetColor({0.2f, 0.45f, 0.8f, 1});
+    panel->SetSizeDelta({600, 500});
+    drop->menuBgMask->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    drop->selectValue->gameObject()->AddComponent<engine::Image>()->SetColor({0.95f, 0.95f, 0.95f, 1});
+    drop->itemPrefab->gameObject()->AddComponent<engine::Image>()->SetColor({1, 0.85f, 0.3f, 1});
+    drop->Init({"Cover", "LevelSelect", "Shop"}, "Cover");
+    Step(5);
+    drop->ToggleFold(false);
+    Step(40);
+    auto picture = testing_support::PngImage::Read(path);
+    ASSERT_TRUE(picture) << path;
+    const int cx = picture->width() / 2, cy = picture->height() / 2;
+    // Below the select box (40 high, centred) the second entry; beside it the shaded panel.
+    auto entry = picture->At(cx + 50, cy + 20 + 45), shaded = picture->At(cx + 200, cy + 65);
+    ASSERT_TRUE(entry && shaded);
+    EXPECT_GT(entry->r, 200) << "the entries are drawn above the background";
+    EXPECT_LT(shaded->b, 0.8 * 255 * 0.6) << "the panel lies under the background's shade";
 }
 
 }  // namespace
