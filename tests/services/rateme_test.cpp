@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/core.h"
 #include "engine/core/log.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/core/paths.h"
+#include "sdk/analytics/analytics_service.h"
 #include "services/message_box.h"
 #include "services/rateme_level_handler.h"
 #include "services/sdk_manager.h"
@@ -143,6 +146,20 @@ TEST_F(RatemeTest, TheOneStepPromptClosesOnEitherAnswerAndYesOpensTheRatePage) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Device: opening https://play.google.com/store/apps/details"));
     Step();
     EXPECT_EQ(MessageBox::Current(), nullptr) << "closed after its action";
+}
+
+TEST_F(RatemeTest, TheRatingPanelsCountsReachTheAnalyticsLog) {
+    SDKManager::Instance();
+    RatemeLevelHandler::GetInstance()->ShowRatemeDialog();
+    MessageBox* box = MessageBox::Current();
+    ASSERT_NE(box, nullptr);
+    box->OnButtonClick(box->yesButton.Get());
+    box->starRoot->GetComponent<StarHandler>()->StarClicked();
+    StepSeconds(11.2 - engine::Time::realtimeSinceStartup());
+    std::ifstream in(sdk::analytics::AnalyticsService::LogPath());
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"name\":\"rating_display_times_1\""), std::string::npos) << all.substr(0, 300);
+    EXPECT_NE(all.find("\"name\":\"rating_ok_tap_times_1\""), std::string::npos);
 }
 
 TEST(RatemeTexts, StoredListsReadBackAsWritten) {
