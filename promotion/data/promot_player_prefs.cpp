@@ -30,7 +30,7 @@ struct RecordList {
 };
 void FromJson(const JsonCustom::Json& json, RecordList& out) {
     if (!json.is_array()) throw std::runtime_error("a record list expects an array");
-    for (const auto& item : json) {
+    for (JsonValue item : json) {
         InnerInstallOtherRecordData record;
         PromotSystem::FromJson(item, record);
         out.items.push_back(std::move(record));

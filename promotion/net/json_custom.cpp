@@ -150,72 +150,77 @@ std::vector<int> StringForceToListInt(std::string_view input, std::string_view s
 }
 
 namespace {
-const Json* Member(const Json& object, const char* key) {
+JsonValue Member(const Json& object, const char* key) {
     if (!object.is_object()) WrongStructure(key, object);
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return nullptr;
-    return &*found;
+    JsonValue found = object.find(key);
+    return found.is_null() ? JsonValue() : found;
+}
+
+bool IsInteger(std::string_view number) { return number.find_first_of(".eE") == std::string_view::npos; }
+
+int NumberToInt(std::string_view number) {
+    int value = 0;
+    if (IsInteger(number) && ParseWhole(number, value)) return value;
+    double real = 0;
+    ParseWhole(number, real);
+    return static_cast<int>(real);
 }
 }  // namespace
 
 void Read(const Json& object, const char* key, std::string& out) {
-    const Json* value = Member(object, key);
-    if (!value) return;
-    if (value->is_string()) out = value->get<std::string>();
-    else if (value->is_primitive()) out = value->dump();
-    else WrongStructure(key, *value);
+    JsonValue value = Member(object, key);
+    if (!value.exists()) return;
+    if (value.is_primitive()) out = std::string(value.text());
+    else WrongStructure(key, value);
 }
 
 void Read(const Json& object, const char* key, bool& out) {
-    const Json* value = Member(object, key);
-    if (!value) return;
-    if (value->is_boolean()) out = value->get<bool>();
-    else if (value->is_number()) out = StringForceToBool(value->dump());
-    else if (value->is_string()) out = StringForceToBool(value->get_ref<const std::string&>());
-    else WrongStructure(key, *value);
+    JsonValue value = Member(object, key);
+    if (!value.exists()) return;
+    if (value.is_boolean()) out = value.boolean();
+    else if (value.is_number() || value.is_string()) out = StringForceToBool(value.text());
+    else WrongStructure(key, value);
 }
 
 void Read(const Json& object, const char* key, int& out) {
-    const Json* value = Member(object, key);
-    if (!value) return;
-    if (value->is_number_integer()) out = value->get<int>();
-    else if (value->is_number()) out = static_cast<int>(value->get<double>());
-    else if (value->is_string()) out = StringForceToInt(value->get_ref<const std::string&>());
-    else WrongStructure(key, *value);
+    JsonValue value = Member(object, key);
+    if (!value.exists()) return;
+    if (value.is_number()) out = NumberToInt(value.text());
+    else if (value.is_string()) out = StringForceToInt(value.text());
+    else WrongStructure(key, value);
 }
 
 void Read(const Json& object, const char* key, float& out) {
-    const Json* value = Member(object, key);
-    if (!value) return;
-    if (value->is_number()) out = value->get<float>();
-    else if (value->is_string()) out = StringForceToFloat(value->get_ref<const std::string&>());
-    else WrongStructure(key, *value);
+    JsonValue value = Member(object, key);
+    if (!value.exists()) return;
+    if (value.is_number()) ParseWhole(value.text(), out);
+    else if (value.is_string()) out = StringForceToFloat(value.text());
+    else WrongStructure(key, value);
 }
 
 void Read(const Json& object, const char* key, std::vector<std::string>& out) {
-    const Json* value = Member(object, key);
-    if (!value) return;
-    if (!value->is_array()) WrongStructure(key, *value);
+    JsonValue value = Member(object, key);
+    if (!value.exists()) return;
+    if (!value.is_array()) WrongStructure(key, value);
     out.clear();
-    for (const Json& item : *value) {
-        if (item.is_string()) out.push_back(item.get<std::string>());
-        else if (item.is_primitive() && !item.is_null()) out.push_back(item.dump());
+    for (JsonValue item : value) {
+        if (item.is_primitive() && !item.is_null()) out.emplace_back(item.text());
         else WrongStructure(key, item);
     }
 }
 
 void Read(const Json& object, const char* key, std::vector<int>& out) {
-    const Json* value = Member(object, key);
-    if (!value) return;
-    if (value->is_string()) {
-        out = StringForceToListInt(value->get_ref<const std::string&>());
+    JsonValue value = Member(object, key);
+    if (!value.exists()) return;
+    if (value.is_string()) {
+        out = StringForceToListInt(value.text());
         return;
     }
-    if (!value->is_array()) WrongStructure(key, *value);
+    if (!value.is_array()) WrongStructure(key, value);
     out.clear();
-    for (const Json& item : *value) {
-        if (item.is_number()) out.push_back(item.get<int>());
-        else if (item.is_string()) out.push_back(StringForceToInt(item.get_ref<const std::string&>()));
+    for (JsonValue item : value) {
+        if (item.is_number()) out.push_back(NumberToInt(item.text()));
+        else if (item.is_string()) out.push_back(StringForceToInt(item.text()));
         else WrongStructure(key, item);
     }
 }
@@ -223,11 +228,11 @@ void Read(const Json& object, const char* key, std::vector<int>& out) {
 void ReadEnumValue(const Json& value, std::string_view typeName, int& out, bool (*isMember)(int),
                    int (*fromText)(std::string_view)) {
     if (value.is_string()) {
-        out = fromText(value.get_ref<const std::string&>());
-    } else if (value.is_number_integer() && isMember(value.get<int>())) {
-        out = value.get<int>();
+        out = fromText(value.text());
+    } else if (value.is_number() && IsInteger(value.text()) && isMember(NumberToInt(value.text()))) {
+        out = NumberToInt(value.text());
     } else if (value.is_number()) {
-        PromotDebug::LogError("StringForceToEnum " + std::string(typeName) + ". error. input:(" + value.dump() +
+        PromotDebug::LogError("StringForceToEnum " + std::string(typeName) + ". error. input:(" + std::string(value.text()) +
                               "). return default value:(0)");
         out = 0;
     } else {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "promotion/net/json_reader.h"
 #include "promotion/net/promot_debug.h"
 #include "promotion/net/promot_enums.h"
 
@@ -17,7 +18,7 @@ namespace PromotSystem {
 
 namespace JsonCustom {
 
-using Json = nlohmann::json;
+using Json = JsonValue;  // replies are read with the fast reader
 using OrderedJson = nlohmann::ordered_json;
 
 // The body text of a value, as it is signed and sent.
@@ -85,23 +86,23 @@ std::vector<std::string> JsonCustom::EnumIntToString(const std::vector<T>& value
 
 template <typename T>
 void JsonCustom::ReadEnum(const Json& object, const char* key, T& out) {
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return;
+    JsonValue found = object.find(key);
+    if (!found.exists() || found.is_null()) return;
     int number = static_cast<int>(out);
     ReadEnumValue(
-        *found, EnumMembers<T>::name, number, [](int n) { return IsEnumMember<T>(n); },
+        found, EnumMembers<T>::name, number, [](int n) { return IsEnumMember<T>(n); },
         [](std::string_view text) { return static_cast<int>(StringForceToEnum<T>(text)); });
     out = static_cast<T>(number);
 }
 
 template <typename T>
 void JsonCustom::ReadRecords(const Json& object, const char* key, std::vector<T>& out) {
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return;
-    if (!found->is_array()) WrongStructure(key, *found);
+    JsonValue found = object.find(key);
+    if (!found.exists() || found.is_null()) return;
+    if (!found.is_array()) WrongStructure(key, found);
     out.clear();
-    out.reserve(found->size());
-    for (const Json& item : *found) {
+    out.reserve(found.size());
+    for (JsonValue item : found) {
         if (!item.is_object()) WrongStructure(key, item);
         T record;
         FromJson(item, record);
@@ -112,9 +113,9 @@ void JsonCustom::ReadRecords(const Json& object, const char* key, std::vector<T>
 template <typename T>
 bool JsonCustom::ToObject(const std::string& json, T& out, const char* typeName) {
     try {
-        Json parsed = Json::parse(json);
+        JsonDocument document(json);
         T value;
-        FromJson(parsed, value);
+        FromJson(document.root(), value);
         out = std::move(value);
         return true;
     } catch (const std::exception& e) {

@@ -161,9 +161,9 @@ void FromJson(const Json& json, PromotResponseBroadcastInfo& out) {
     Read(json, "link", out.link);
     Read(json, "sort", out.sort);
     Read(json, "type", out.type);
-    auto game = json.find("game");
-    if (game != json.end() && !game->is_null()) {
-        FromJson(*game, out.game);
+    JsonValue game = json.find("game");
+    if (game.exists() && !game.is_null()) {
+        FromJson(game, out.game);
         out.hasGame = true;
     }
 }
