@@ -20,6 +20,9 @@ public:
 
     // The reply of one path, faults included.
     void Script(const std::string& path, ServedReply reply);
+    // Serves a file at "/files/" + name (GET), faults included; FileUrl gives its address.
+    void ServeFile(const std::string& name, ServedReply reply) { http_.Serve("/files/" + name, std::move(reply)); }
+    std::string FileUrl(const std::string& name) const { return http_.Url("/files/" + name); }
     LoopbackHttpsServer& http() { return http_; }
     std::vector<RecordedRequest> Requests() const { return http_.Requests(); }
     int Count(const std::string& path) const { return http_.Count(path); }
