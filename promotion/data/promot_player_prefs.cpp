@@ -25,23 +25,11 @@ RunState& Run() {
 [[maybe_unused]] const int kForget = engine::EngineLoop::AddHook(
     engine::EngineLoop::HookPoint::Shutdown, [](const engine::EngineLoop::HookContext&) { PromotPlayerPrefs::Forget(); });
 
-struct RecordList {
-    std::vector<InnerInstallOtherRecordData> items;
-};
-void FromJson(const JsonCustom::Json& json, RecordList& out) {
-    if (!json.is_array()) throw std::runtime_error("a record list expects an array");
-    for (JsonValue item : json) {
-        InnerInstallOtherRecordData record;
-        PromotSystem::FromJson(item, record);
-        out.items.push_back(std::move(record));
-    }
-}
-
 // Reads the list when it is not in use yet, or is empty and its key was not read this run.
 Records& Cached(std::optional<Records>& cached, const char* key) {
     auto& keys = Run().initedListPrefsKeys;
     bool read = std::find(keys.begin(), keys.end(), key) != keys.end();
-    if (!cached || (cached->empty() && !read)) cached = PromotPlayerPrefs::GetListValue(key);
+    if (!cached || (cached->empty() && !read)) cached = PromotPlayerPrefs::GetListValue<InnerInstallOtherRecordData>(key);
     return *cached;
 }
 
@@ -107,20 +95,18 @@ void PromotPlayerPrefs::SetBool(const std::string& key, bool value) {
     engine::PlayerPrefs::SetString(key, value ? "True" : "False");
 }
 
-Records PromotPlayerPrefs::GetListValue(const std::string& key) {
+void PromotPlayerPrefs::NoteListKeyRead(const std::string& key) {
     auto& keys = Run().initedListPrefsKeys;
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-    if (!engine::PlayerPrefs::HasKey(key)) return {};
-    RecordList list;
-    if (!JsonCustom::ToObject(engine::PlayerPrefs::GetString(key), list, "List<InnerInstallOtherRecordData>")) return {};
-    return std::move(list.items);
 }
 
-void PromotPlayerPrefs::SetListValue(const std::string& key, const Records& value) {
-    JsonCustom::OrderedJson list = JsonCustom::OrderedJson::array();
-    for (const auto& record : value) list.push_back(record.ToJsonValue());
-    engine::PlayerPrefs::SetString(key, JsonCustom::WriteBody(list));
+bool PromotPlayerPrefs::ReadStoredText(const std::string& key, std::string& text) {
+    if (!engine::PlayerPrefs::HasKey(key)) return false;
+    text = engine::PlayerPrefs::GetString(key);
+    return true;
 }
+
+void PromotPlayerPrefs::StoreText(const std::string& key, const std::string& text) { engine::PlayerPrefs::SetString(key, text); }
 
 Records& PromotPlayerPrefs::GetInnerInstallOtherRecordData() {
     return Cached(Run().innerInstall, InnerInstallOtherRecordDatasKey);

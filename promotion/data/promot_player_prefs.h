@@ -42,8 +42,12 @@ public:
     static bool hasSendInstalledEvent() { return GetBool(HasSendInstallEventKey, false); }
     static void SetHasSendInstalledEvent(bool value) { SetBool(HasSendInstallEventKey, value); }
 
-    static std::vector<InnerInstallOtherRecordData> GetListValue(const std::string& key);
-    static void SetListValue(const std::string& key, const std::vector<InnerInstallOtherRecordData>& value);
+    // A stored list of records (each read by FromJson and written by ToJsonValue); a missing or
+    // unreadable value reads as an empty list. The key counts as read for this run.
+    template <typename T>
+    static std::vector<T> GetListValue(const std::string& key);
+    template <typename T>
+    static void SetListValue(const std::string& key, const std::vector<T>& value);
 
     static std::vector<InnerInstallOtherRecordData>& GetInnerInstallOtherRecordData();
     static InnerInstallOtherRecordData* CheckHasRecordInnerInstallOtherClickEvent(const std::string& game_id);
@@ -66,6 +70,46 @@ public:
 
     // Forgets what this run has read (a new run).
     static void Forget();
+
+private:
+    static void NoteListKeyRead(const std::string& key);
+    static bool ReadStoredText(const std::string& key, std::string& text);
+    static void StoreText(const std::string& key, const std::string& text);
 };
+
+template <typename T>
+std::vector<T> PromotPlayerPrefs::GetListValue(const std::string& key) {
+    NoteListKeyRead(key);
+    std::string text;
+    if (!ReadStoredText(key, text)) return {};
+    struct List {
+        std::vector<T> items;
+    } list;
+    struct Reader {
+        static void Read(const JsonCustom::Json& json, List& out) {
+            if (!json.is_array()) throw std::runtime_error("a stored list expects an array");
+            for (JsonValue item : json) {
+                T record;
+                FromJson(item, record);
+                out.items.push_back(std::move(record));
+            }
+        }
+    };
+    try {
+        JsonDocument document(text);
+        Reader::Read(document.root(), list);
+    } catch (const std::exception& e) {
+        PromotDebug::LogError("Json To List Error. json: " + text + " -> Exception:" + e.what());
+        return {};
+    }
+    return std::move(list.items);
+}
+
+template <typename T>
+void PromotPlayerPrefs::SetListValue(const std::string& key, const std::vector<T>& value) {
+    JsonCustom::OrderedJson list = JsonCustom::OrderedJson::array();
+    for (const auto& record : value) list.push_back(record.ToJsonValue());
+    StoreText(key, JsonCustom::WriteBody(list));
+}
 
 }  // namespace PromotSystem

@@ -146,6 +146,20 @@ TEST_F(PromotCacheTest, DownloadsAreCheckedCachedAndDecoded) {
         }
     }
 
+    // A JPEG decodes the same way.
+    {
+        std::vector<unsigned char> rgb(6 * 3 * 3, 90);
+        std::string jpeg;
+        stbi_write_jpg_to_func([](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                               &jpeg, 6, 3, 3, rgb.data(), 90);
+        PromotResourceInfoLoader loader(Resource(PromotResourceType::FullScreenHouseAd, "j", "photo.jpg"));
+        loader.SetData(&jpeg);
+        auto sprite = loader.GetSprite();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->texture->width, 6);
+        EXPECT_EQ(sprite->texture->height, 3);
+    }
+
     std::string corrupt = png.substr(0, png.size() / 2);
     std::string huge = Png(4097, 1);
     std::string text = "hello, not a picture";
