@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/net/web_request.h"
-#include "engine/render/texture_from_bytes.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "sdk/device/device_bridge.h"
@@ -120,7 +120,7 @@ engine::Routine houseadnew::Load() {
         co_return;
     }
     std::string error;
-    auto texture = engine::Textures::FromBytes("housead", picture.text(), &error);
+    auto texture = engine::Pictures::Decode("housead", picture.text(), &error);
     if (!texture) {
         engine::Log::Error("houseadnew: the banner picture is unusable (" + error + "); the banner stays transparent");
         co_return;

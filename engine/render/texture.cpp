@@ -8,15 +8,24 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
-#include "engine/render/texture_surface.h"
 
 namespace engine::Textures {
+namespace {
+std::map<std::string, std::shared_ptr<Texture>>& Cache() {
+    static std::map<std::string, std::shared_ptr<Texture>> cache;
+    return cache;
+}
 
-std::shared_ptr<Texture> FromSurface(const std::string& name, SDL_Surface* loaded, std::string* error) {
+std::shared_ptr<Texture> Decode(const std::string& name, const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("texture \"" + name + "\": cannot load " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!surface) {
-        *error = std::string("cannot convert the picture to RGBA: ") + SDL_GetError();
+        Log::Error("texture \"" + name + "\": cannot convert " + path + " to RGBA: " + SDL_GetError());
         return nullptr;
     }
     auto texture = std::make_shared<Texture>();
@@ -32,24 +41,6 @@ std::shared_ptr<Texture> FromSurface(const std::string& name, SDL_Surface* loade
                     row);
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
-    return texture;
-}
-
-namespace {
-std::map<std::string, std::shared_ptr<Texture>>& Cache() {
-    static std::map<std::string, std::shared_ptr<Texture>> cache;
-    return cache;
-}
-
-std::shared_ptr<Texture> Decode(const std::string& name, const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Error("texture \"" + name + "\": cannot load " + path + ": " + IMG_GetError());
-        return nullptr;
-    }
-    std::string error;
-    auto texture = FromSurface(name, loaded, &error);
-    if (!texture) Log::Error("texture \"" + name + "\": " + path + ": " + error);
     return texture;
 }
 }  // namespace

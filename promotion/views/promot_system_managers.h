@@ -21,6 +21,8 @@ public:
     static PromotSystemManagers* existing();
 
     PromotResponseBodyPromotFlag promotFlag;
+    // The store platform links and install checks are made for; resolved on first use.
+    PromotPlatformType platform = PromotPlatformType::Unknown;
     static inline PromotBannerShowOptions preBannerShowOptions;
     static inline bool isBannerWantShowNow = false;
 

@@ -95,7 +95,7 @@ TEST_F(ExitDialogTest, TheBackKeyAsksForTheExitInterstitialAndOpensOneDialogWhos
     EXPECT_EQ(Counted("exit page display times {0}"), 2);
     ClickDialogButton("MoreGamesButton");
     EXPECT_EQ(Dialogs(), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Device: opening https://play.google.com/store/search?q=pub:LumiskGames"))
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Device: opening https://play.google.com/store/apps/developer?id=LumiskGames"))
         << "no promoted game is known: the publisher's page";
 
     Back();

@@ -270,7 +270,7 @@ TEST_F(HouseAdTest, ThePanelButtonsDefaultsOpenTheMoreGamesRuleAndNeverThePanel)
     engine::PointerEventData e;
     button->OnPointerUp(e);
     EXPECT_FALSE(root->activeSelf());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Device: opening https://play.google.com/store/search?q=pub:LumiskGames"))
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Device: opening https://play.google.com/store/apps/developer?id=LumiskGames"))
         << "no promoted game is known: the publisher's page";
 
     panel->analyticsKeyWord = "menu";

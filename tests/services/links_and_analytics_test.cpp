@@ -226,7 +226,8 @@ TEST_F(LinksTest, TheFacadesPagesGoThroughTheDevice) {
     facade->OpenMoreGames(false, SDKManager::MoreGameDialogType::SplashMoreGameList, "");  // no games known: the publisher
     facade->ShowGameRatePage();
     facade->OpenTwitter();
-    std::vector<std::string> wanted{"1|https://play.google.com/store/search?q=pub:LumiskGames",
+    // The publisher's name link takes the store's browser form for a publisher's name.
+    std::vector<std::string> wanted{"1|https://play.google.com/store/apps/developer?id=LumiskGames",
                                     "1|https://play.google.com/store/apps/details?id=com.lumisk.policechase",
                                     "1|https://twitter.com/lumiskgames"};
     std::sort(wanted.begin(), wanted.end());
@@ -260,7 +261,7 @@ TEST_F(LinksTest, OpenAppRewritesAWebAppPageToTheStoreFormAndTheButtonsOpenTheir
     PromotSystem::PromotPlatform::OpenMarketPage(bare.GetGameMarketUrl());
     std::vector<std::string> wanted{"1|https://play.google.com/store/apps/details?id=com.example.b",
                                     "1|https://www.facebook.com/lumiskgames",
-                                    "1|https://play.google.com/store/search?q=pub:LumiskGames",
+                                    "1|https://play.google.com/store/apps/developer?id=LumiskGames",
                                     "1|https://play.google.com/store/apps/details?id=com.lumisk.policechase"};
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(Recorded(), wanted);
