@@ -137,7 +137,10 @@ TEST_F(ExitDialogTest, NothingOpensInALoadingSceneOrWhileAPromotionWindowShows) 
         engine::Scene loading = engine::SceneManager::CreateScene(scene);
         engine::SceneManager::SetActiveScene(loading);
         EXPECT_FALSE(Watcher()->MayOpen()) << scene;
+        Back();
+        EXPECT_EQ(Dialogs(), 0) << scene;
     }
+    EXPECT_EQ(Counted("ExitDialog_interstitial popup times {0}"), 0);
 }
 
 TEST_F(ExitDialogTest, AMissingTemplateIsNamedAndTheBackKeyOpensNothing) {
