@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/runtime/engine_loop.h"
 #include "engine/sprites/ui_item.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -87,7 +88,9 @@ void UIPointerDispatcher::Update() {
             UIPointer p;
             p.id = touch.fingerId;
             p.position = p.pressPosition = touch.position;
-            UIItem* item = ItemUnder(layers, touch.position);
+            // A press on a UI canvas graphic (a dialog in front) is the canvas's alone.
+            const bool onCanvas = EventSystem::current() && !EventSystem::RaycastAll(touch.position).empty();
+            UIItem* item = onCanvas ? nullptr : ItemUnder(layers, touch.position);
             p.item = item;
             if (ended) {
                 // Down and up within one frame: a whole click.

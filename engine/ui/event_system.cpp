@@ -33,6 +33,10 @@ EventSystem* EventSystem::current() {
     return systems.empty() ? nullptr : systems.front().Get();
 }
 
+void EventSystem::EnsureOn(GameObject* owner) {
+    if (owner && !current()) owner->AddComponent<EventSystem>();
+}
+
 void EventSystem::OnEnable() { Enabled().emplace_back(this); }
 
 void EventSystem::OnDisable() {

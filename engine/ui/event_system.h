@@ -28,6 +28,9 @@ class EventSystem : public Component {
 public:
     // The enabled event system, or null.
     static EventSystem* current();
+    // For a UI object brought into a scene that may have no event system (a dialog's copy): one
+    // is added on 'owner', and goes with it, when none is enabled.
+    static void EnsureOn(GameObject* owner);
 
     int pixelDragThreshold() const { return pixelDragThreshold_; }
     void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels < 0 ? 0 : pixels; }

@@ -31,6 +31,11 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 scree
 }
 
 bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera) {
+    if (!rect) return false;
+    // A rectangle scaled flat covers nothing; mapped back through a zero scale every point would
+    // land on its pivot and seem inside.
+    Vector3 scale = rect->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector2 local;
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, &local) && rect->rect().Contains(local);
 }

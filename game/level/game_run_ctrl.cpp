@@ -135,10 +135,12 @@ void GameRunCtrl::OfferWayBack(const std::string& why) {
     if (wayBackOffered_) return;
     wayBackOffered_ = true;
     std::string menu = engine::SceneManager::SceneExists("CarSelect") ? "CarSelect" : "Cover";
-    MessageBox::ShowTip("This level cannot be loaded.", "OK", [menu] {
+    auto back = [menu] {
         TimeManager::SetScale(1);
         ChangeScene::StartChange(menu, 1);
-    });
+    };
+    // Without a dialog the way back is taken at once.
+    if (!MessageBox::ShowTip("This level cannot be loaded.", "OK", back)) back();
 }
 
 void GameRunCtrl::ShowInterstitial(InterstitialAdPosition position) {

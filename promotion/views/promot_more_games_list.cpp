@@ -23,6 +23,8 @@ PromotMoreGamesList* PromotMoreGamesList::Instance() {
     return go->AddComponent<PromotMoreGamesList>();
 }
 
+bool PromotMoreGamesList::InShowingPromotMoregameList() { return Current() && Current()->IsInShowing(); }
+
 void PromotMoreGamesList::Awake() {
     if (Current() && Current().Get() != this) {
         engine::DestroyImmediate(gameObject());

@@ -15,7 +15,12 @@ public:
 
     bool readyToShow = false;
     int timesShown = 0;
-    bool isShowing() const { return false; }
+    bool isShowing() const { return showing; }
+    // Whether the list is on screen; set by tests until the list is drawn.
+    bool showing = false;
+    bool IsInShowing() const { return showing; }
+    // Whether any list is showing, making none.
+    static bool InShowingPromotMoregameList();
 
     void ShowAndCheck(std::function<void()> onSuccess, std::function<void()> onFail, float forceTimeout,
                       bool checkAllowMoregameInterstitial, bool checkSplash);

@@ -63,9 +63,7 @@ bool PromotSystemManagers::enableMoreGameInsterstitial() const {
 }
 
 bool PromotSystemManagers::CheckAllowInterstitialAd(InterstitialAdPosition adPosition) const {
-    const auto& positions = promotFlag.enable_interstitial_pos;
-    return positions.empty() ||
-           std::find(positions.begin(), positions.end(), static_cast<int>(adPosition)) != positions.end();
+    return promotFlag.CheckAllowInterstitialAd(adPosition);
 }
 
 void PromotSystemManagers::ShowInterstitialAds() {

@@ -21,6 +21,8 @@ public:
     static PromotSystemManagers* existing();
 
     PromotResponseBodyPromotFlag promotFlag;
+    // The store platform links and install checks are made for; resolved on first use.
+    PromotPlatformType platform = PromotPlatformType::Unknown;
     static inline PromotBannerShowOptions preBannerShowOptions;
     static inline bool isBannerWantShowNow = false;
 
@@ -51,8 +53,11 @@ public:
     bool IsPromotFullScreenInterstitialReady() const { return enablePromot() && fullScreenInterstitialReady; }
     void ShowInterstitialAds();
     void ShowFullScreenInterstitialAds();
-    bool InShowingPromotMoregames() const { return false; }
-    bool InShowingInterstitalTypePromotItem() const { return false; }
+    // What the display units show now; set by tests until the units exist.
+    bool showingMoreGamesWindow = false;
+    bool showingInterstitialUnit = false;
+    bool InShowingPromotMoregames() const { return showingMoreGamesWindow; }
+    bool InShowingInterstitalTypePromotItem() const { return showingInterstitialUnit; }
 
     bool OpenPromotMoreGames(bool isPublisher);
     bool OpenGameMarketPage();

@@ -44,6 +44,9 @@ struct Network {
     BannerPosition bannerPosition = BannerPosition::Bottom;
 
     ShownPanel panel = ShownPanel::None;
+    // The close was pressed: the panel goes once the pointer is up, so the game behind never
+    // hears the rest of that tap.
+    bool closePressed = false;
     double videoLeft = 0;
     bool videoEnded = false;
     bool suspended = false;  // the network's own hold on the game
@@ -150,10 +153,17 @@ void Step(double realDelta) {
             });
         }
     }
-    if (n.panel != ShownPanel::None && engine::Input::GetMouseButtonDown(0)) {
+    if (n.panel == ShownPanel::None) {
+        n.closePressed = false;
+    } else if (n.closePressed) {
+        if (!engine::Input::GetMouseButton(0) && !engine::Input::GetMouseButtonUp(0)) {
+            n.closePressed = false;
+            ClosePanel();
+        }
+    } else if (engine::Input::GetMouseButtonDown(0)) {
         engine::Vector2 p = engine::Input::mousePosition();
         engine::Vector2 gui(p.x, static_cast<float>(engine::Screen::height()) - p.y);
-        if (AdPanels::CloseButton(engine::Screen::width()).Contains(gui)) ClosePanel();
+        n.closePressed = AdPanels::CloseButton(engine::Screen::width()).Contains(gui);
     }
 }
 

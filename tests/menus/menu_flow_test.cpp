@@ -23,6 +23,7 @@
 #include "game/support/chase_recorder.h"
 #include "game/support/hud_input.h"
 #include "menus/car_select.h"
+#include "menus/daily_bonus_ctrl.h"
 #include "support/screen_clicks.h"
 #include "menus/help_description.h"
 #include "support/engine_fixture.h"
@@ -59,8 +60,26 @@ protected:
     void WaitForTheFade() {
         for (int i = 0; i < 60 * 3 && engine::GameObject::Find("changer"); ++i) Step(1, kFrame);
     }
+    // On the title the daily bonus window comes up a second in and takes the clicks until its
+    // COLLECT closes it, as a player would.
+    void CollectTheDailyBonus() {
+        if (ActiveScene() != "Cover") return;
+        for (int i = 0; i < 60 * 4; ++i) {
+            DailyBonusCtrl* bonus = engine::FindObjectOfType<DailyBonusCtrl>();
+            if (!bonus) return;
+            engine::GameObject* close = bonus->closeButton.Get();
+            if (bonus->transform()->localScale().x > 0.99f && close && close->activeInHierarchy()) {
+                engine::Vector3 p = close->transform()->position();  // an overlay canvas: screen pixels
+                testing_support::ClickAt({p.x, p.y});
+                for (int j = 0; j < 30 && engine::FindObjectOfType<DailyBonusCtrl>(); ++j) Step(1, kFrame);
+                return;
+            }
+            Step(1, kFrame);
+        }
+    }
     bool ClickAndWait(const std::string& button, const std::string& scene, double maxSeconds = 4) {
         WaitForTheFade();
+        CollectTheDailyBonus();
         return Click(button) && WaitFor(scene, maxSeconds);
     }
 };

@@ -11,12 +11,13 @@ failures=0
 png_magic="89504e470d0a1a0a"
 
 # A new game's road by clicks (screen points, origin bottom left), each after the fade before it:
-# PLAY to the help, BACK, PLAY to the garage, NEXT to the level select, PLAY into the level.
+# PLAY to the help, BACK, COLLECT on the daily bonus the title shows again, PLAY to the garage,
+# NEXT to the level select, PLAY into the level.
 click() {  # frame, x, y
     printf '{"frame": %d, "pointer": "down", "x": %d, "y": %d}, {"frame": %d, "pointer": "up"}' "$1" "$2" "$3" $(($1 + 1))
 }
-printf '{"events": [%s, %s, %s, %s, %s]}\n' "$(click 40 640 439)" "$(click 220 208 86)" "$(click 400 640 439)" \
-    "$(click 580 1072 86)" "$(click 760 1072 86)" >"$work/press.json"
+printf '{"events": [%s, %s, %s, %s, %s, %s]}\n' "$(click 40 640 439)" "$(click 220 208 86)" "$(click 460 640 195)" \
+    "$(click 520 640 439)" "$(click 700 1072 86)" "$(click 880 1072 86)" >"$work/press.json"
 
 shoot() {  # name, fill, frame, extra arguments...
     local name="$1" fill="$2" frame="$3"
@@ -55,8 +56,8 @@ if grep -qi "error" "$work/title-banner.txt"; then
     failures=$((failures + 1))
 fi
 
-shoot gameplay-interstitial true 1000 --input "$work/press.json"
-shoot gameplay-no-fill false 1000 --input "$work/press.json"
+shoot gameplay-interstitial true 1150 --input "$work/press.json"
+shoot gameplay-no-fill false 1150 --input "$work/press.json"
 differ gameplay-interstitial gameplay-no-fill "the level's start looks the same with and without its interstitial"
 if ! grep -q "interstitial shown" "$work/gameplay-interstitial.txt"; then
     echo "FAIL: the GamePlay interstitial was not shown"

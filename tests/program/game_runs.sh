@@ -46,4 +46,15 @@ if cmp -s "$work/still.png" "$work/fade.png"; then
 fi
 grep -q "damaged\|error" "$work/out.txt" && { echo "FAIL: errors while fading:"; cat "$work/out.txt"; failures=$((failures + 1)); }
 
+# The back key on the title opens the exit dialog; its QUIT (225 pixels left of the middle and 90
+# below it) ends the game long before its last frame, with code 0. No ad stands in the way.
+mkdir -p "$work/quit"
+echo '{"fill": false}' >"$work/quit/ads.json"
+cat >"$work/back.json" <<'JSON'
+{"events": [{"frame": 20, "key": "Escape", "down": true}, {"frame": 21, "key": "Escape", "down": false},
+            {"frame": 30, "pointer": "down", "x": 415, "y": 270}, {"frame": 31, "pointer": "up"}]}
+JSON
+check "back key, then QUIT" 0 "$game" --headless --frames 600 --input "$work/back.json" --data-dir "$work/quit"
+grep -q "ExitGame: the game quits" "$work/out.txt" || { echo "FAIL: the exit dialog's QUIT did not end the game"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ]

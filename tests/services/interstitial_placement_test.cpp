@@ -63,7 +63,10 @@ TEST_P(PlacementTest, EachPositionShowsAndCountsAsTheSwitchesAndReadinessSay) {
         hub->interstitialReady = c.houseReady;
         hub->fullScreenInterstitialReady = c.fullScreenReady;
         PromotSystem::PromotMoreGamesList::Instance()->readyToShow = c.listReady;
-        if (!c.serverAllowsPosition) hub->promotFlag.enable_interstitial_pos = {position == InterstitialAdPosition::GamePlay ? 3 : 2};
+        if (!c.serverAllowsPosition) {
+            hub->promotFlag.enable_interstitial_pos = position == InterstitialAdPosition::GamePlay ? "3" : "2";
+            hub->promotFlag.ExplainValues();
+        }
         SDKManager::houseAdRoll = [] { return 99; };  // the asked-for kind when it is ready
 
         SDKManager::ShowInterstitialAdByCheckAllAdTypes(position, c.ignoreList);

@@ -17,6 +17,12 @@
 #include "services/analytics_event.h"
 #include "services/analytics_sington.h"
 #include "services/watch_ad_get_reward.h"
+#include "engine/ui/button.h"
+#include "promotion/data/promot_platform.h"
+#include "services/app_infos.h"
+#include "services/more_game_button.h"
+#include "services/open_app.h"
+#include "services/social_buttons.h"
 
 namespace {
 
@@ -220,12 +226,63 @@ TEST_F(LinksTest, TheFacadesPagesGoThroughTheDevice) {
     facade->OpenMoreGames(false, SDKManager::MoreGameDialogType::SplashMoreGameList, "");  // no games known: the publisher
     facade->ShowGameRatePage();
     facade->OpenTwitter();
-    std::vector<std::string> wanted{"1|https://play.google.com/store/search?q=pub:LumiskGames",
+    // The publisher's name link takes the store's browser form for a publisher's name.
+    std::vector<std::string> wanted{"1|https://play.google.com/store/apps/developer?id=LumiskGames",
                                     "1|https://play.google.com/store/apps/details?id=com.lumisk.policechase",
                                     "1|https://twitter.com/lumiskgames"};
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(Recorded(), wanted);
     EXPECT_TRUE(facade->IsRatemeDisabled());
+}
+
+TEST_F(LinksTest, OpenAppRewritesAWebAppPageToTheStoreFormAndTheButtonsOpenTheirPages) {
+    struct Case {
+        const char* url;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"https://play.google.com/store/apps/details?id=com.example.b", "market://details?id=com.example.b"},
+        {"market://details?id=com.example.c", "market://details?id=com.example.c"},
+        {"https://example.org/store/apps/x", "https://example.org/store/apps/x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OpenApp::Rewritten(c.url), c.opened) << c.url;
+
+    auto* go = engine::GameObject::Create("OpenApp");
+    auto* button = go->AddComponent<engine::Button>();
+    go->AddComponent<OpenApp>()->url = "https://play.google.com/store/apps/details?id=com.example.b";
+    Step();
+    expected = 4;
+    button->onClick().Invoke();
+    engine::PointerEventData e;
+    engine::GameObject::Create("Facebook")->AddComponent<FaceBookButton>()->OnPointerUp(e);
+    engine::GameObject::Create("More")->AddComponent<MoreGameButton>()->OnPointerUp(e);
+    AppInfos bare;  // no page set: the page is built from the application's identifier
+    EXPECT_EQ(bare.GetGameMarketUrl(), "market://details?id=com.lumisk.policechase");
+    PromotSystem::PromotPlatform::OpenMarketPage(bare.GetGameMarketUrl());
+    std::vector<std::string> wanted{"1|https://play.google.com/store/apps/details?id=com.example.b",
+                                    "1|https://www.facebook.com/lumiskgames",
+                                    "1|https://play.google.com/store/apps/developer?id=LumiskGames",
+                                    "1|https://play.google.com/store/apps/details?id=com.lumisk.policechase"};
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(Recorded(), wanted);
+}
+
+TEST_F(LinksTest, TheMoreGamesButtonShowsTheStateOfThePromotedGames) {
+    auto* button = engine::GameObject::Create("More")->AddComponent<MoreGameButton>();
+    auto* on = engine::GameObject::Create("On");
+    auto* off = engine::GameObject::Create("Off");
+    button->promotStateObject = on;
+    button->unPromotStateObject = off;
+    Step();
+    EXPECT_FALSE(on->activeSelf());
+    EXPECT_TRUE(off->activeSelf());
+    auto* hub = PromotSystem::PromotSystemManagers::Instance();
+    hub->SetEnablePromot(true);
+    hub->promotGamesCount = 2;
+    PromotSystem::PromotMoreGamesList::Instance()->readyToShow = true;
+    Step();
+    EXPECT_TRUE(on->activeSelf());
+    EXPECT_FALSE(off->activeSelf());
 }
 
 }  // namespace

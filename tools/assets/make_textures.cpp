@@ -89,6 +89,24 @@ double CloseDisc(double u, double v, int c) {
     if (c == 3) return alpha;
     return r > 0.42 ? 0.55 : 0.9;
 }
+// The rating panel's star, lit (gold) and unlit (grey): five points, soft edged.
+double StarShape(double u, double v) {
+    double x = u - 0.5, y = v - 0.5;
+    double r = std::hypot(x, y), a = std::atan2(y, x) - M_PI / 2;
+    double sector = std::fmod(std::fmod(a, 2 * M_PI / 5) + 2 * M_PI / 5, 2 * M_PI / 5) - M_PI / 5;
+    // The edge between an outer point (radius 0.48) and an inner corner (0.2), as a radius at this angle.
+    double t = std::abs(sector) / (M_PI / 5);
+    double edge = 0.48 * 0.2 / (0.2 * (1 - t) + 0.48 * t);
+    return std::clamp((edge - r) * 60, 0.0, 1.0);
+}
+double LitStar(double u, double v, int c) {
+    const double gold[3] = {1.0, 0.8, 0.2};
+    return c == 3 ? StarShape(u, v) : gold[c];
+}
+double UnlitStar(double u, double v, int c) {
+    const double grey[3] = {0.45, 0.47, 0.52};
+    return c == 3 ? StarShape(u, v) : grey[c];
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,5 +120,7 @@ int main(int argc, char** argv) {
     ok = WriteAdPicture(textures + "ad_video.png", 128, 72, VideoBackdrop) && ok;
     ok = WriteAdPicture(textures + "ad_banner.png", 320, 50, BannerStrip) && ok;
     ok = WriteAdPicture(textures + "ad_close.png", 48, 48, CloseDisc) && ok;
+    ok = WriteAdPicture(textures + "star_selected.png", 64, 64, LitStar) && ok;
+    ok = WriteAdPicture(textures + "star_unselected.png", 64, 64, UnlitStar) && ok;
     return ok ? 0 : 1;
 }

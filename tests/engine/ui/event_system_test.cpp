@@ -218,6 +218,24 @@ TEST_F(EventSystemTest, TheFrontMostGraphicTakesThePointer) {
     EXPECT_EQ(Take(), (Lines{"Low:click"}));
 }
 
+// A panel waiting at scale 0 (as a window before it pops in) covers nothing, wherever its pivot.
+TEST_F(EventSystemTest, APanelScaledFlatTakesNoPointer) {
+    Image* below = Box("Below", canvas->transform(), {300, 300});
+    below->gameObject()->AddComponent<ClickOnly>();
+    Image* flat = Box("Flat", canvas->transform(), {640, 360}, {1000, 600});
+    flat->gameObject()->AddComponent<ClickOnly>();
+    for (Vector3 scale : {Vector3(0, 0, 0), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+        flat->transform()->SetLocalScale(scale);
+        Tap({300, 300});
+        Tap({640, 360});
+        EXPECT_EQ(Take(), (Lines{"Below:click"})) << "scale " << scale.x << ", " << scale.y;
+        EXPECT_TRUE(EventSystem::RaycastAll({640, 360}).empty());
+    }
+    flat->transform()->SetLocalScale({1, 1, 1});
+    Tap({300, 300});
+    EXPECT_EQ(Take(), (Lines{"Flat:click"})) << "at full size it lies over the other";
+}
+
 TEST_F(EventSystemTest, ButtonsTintTheirGraphicByState) {
     Image* image = Box("Button", canvas->transform(), {300, 300});
     auto* button = image->gameObject()->AddComponent<Button>();

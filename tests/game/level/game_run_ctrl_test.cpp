@@ -16,6 +16,7 @@
 #include "game/results/win_menu.h"
 #include "game/support/level_scene.h"
 #include "menus/leave_game_loading.h"
+#include "services/message_box.h"
 #include "support/engine_fixture.h"
 #include "ui/ui_tween_ctrl.h"
 #include "ui/widget_tween.h"
@@ -299,7 +300,16 @@ TEST_F(GameRunCtrlTest, AnItemIsSpentOnceDuringItsCoolDownAndAnEmptyOneOffersThe
     EXPECT_EQ(Scale(panel), kNone);
 }
 
-using MissingTemplates = GameRunCtrlTest;
+class MissingTemplates : public GameRunCtrlTest {
+protected:
+    // The tip saying the level cannot be loaded waits for its OK.
+    static void PressOk() {
+        MessageBox* tip = MessageBox::Current();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(tip->okButton && tip->okButton->gameObject()->activeSelf());
+        tip->OnButtonClick(tip->okButton.Get());
+    }
+};
 
 TEST_F(MissingTemplates, AMissingLevelTemplateIsNamedAndLeadsBackToTheGarage) {
     Main::Sington()->nowLevel = 77;
@@ -308,6 +318,9 @@ TEST_F(MissingTemplates, AMissingLevelTemplateIsNamedAndLeadsBackToTheGarage) {
     Step();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Level77\""));
     EXPECT_EQ(s.level->mission.Get(), nullptr);
+    StepSeconds(2);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name, "CarSelect") << "the tip waits for its OK";
+    PressOk();
     StepSeconds(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "CarSelect");
 }
@@ -323,6 +336,7 @@ TEST_F(MissingTemplates, BothMissingAreNamedAndTheWayBackIsOfferedOnce) {
     auto tips = std::count_if(log.Lines().begin(), log.Lines().end(),
                               [](const engine::LogLine& line) { return line.text.find("MessageBox:") != std::string::npos; });
     EXPECT_EQ(tips, 1);
+    PressOk();
     StepSeconds(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "CarSelect");
 }
@@ -340,6 +354,7 @@ TEST_F(MissingTemplates, AMissingCarTemplateIsNamedAndNothingBreaksOnTheWayBack)
     s.level->AddTestHp();
     Step(5);
     EXPECT_TRUE(s.ui->winmenu) << "still in the level while the fade runs";
+    PressOk();
     StepSeconds(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "CarSelect");
 }

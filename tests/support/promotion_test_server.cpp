@@ -1,0 +1,52 @@
+#include "support/promotion_test_server.h"
+
+#include <nlohmann/json.hpp>
+
+#include "promotion/net/server_connector.h"
+#include "promotion/net/server_settings.h"
+
+namespace testing_support {
+
+PromotionTestServer::PromotionTestServer() {
+    PromotSystem::ServerSettings settings;
+    settings.address = http_.Url("");
+    settings.appKey = kAppKey;
+    settings.appSecretId = kAppSecretId;
+    settings.http.caFile = http_.caFile();
+    settings.http.connectTimeoutSeconds = 5;
+    settings.http.timeoutSeconds = 10;
+    PromotSystem::ServerSettings::Set(settings);
+
+    http_.Fallback([this](const RecordedRequest& request) {
+        const std::string refusal = R"({"code":"2001","msg":"sign error"})";
+        bool bodyIsObject = nlohmann::json::accept(request.body) && nlohmann::json::parse(request.body).is_object();
+        std::string timestamp = request.Param("timestamp");
+        bool signedWell = request.method == "POST" && request.params.size() == 3 && !timestamp.empty() &&
+                          request.Param("appkey") == kAppKey && bodyIsObject &&
+                          request.Param("sign") == PromotSystem::ServerConnector::GetSign(request.body, timestamp);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!signedWell) {
+            ++refused_;
+            return ServedReply::Json(refusal);
+        }
+        auto found = scripts_.find(request.path);
+        return found == scripts_.end() ? ServedReply::Json(R"({"code":"0000","msg":"ok"})") : found->second;
+    });
+}
+
+PromotionTestServer::~PromotionTestServer() {
+    http_.Release();
+    PromotSystem::ServerSettings::Reset();
+}
+
+void PromotionTestServer::Script(const std::string& path, ServedReply reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    scripts_[path] = std::move(reply);
+}
+
+int PromotionTestServer::refused() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return refused_;
+}
+
+}  // namespace testing_support
