@@ -8,7 +8,6 @@ namespace PromotSystem {
 
 using Type = JsonValue::Type;
 
-JsonValue::Type JsonValue::type() const { return doc_ && index_ != JsonDocument::kNone ? doc_->nodes_[index_].type : Type::Missing; }
 
 const char* JsonValue::type_name() const {
     switch (type()) {
@@ -22,7 +21,6 @@ const char* JsonValue::type_name() const {
     }
 }
 
-std::string_view JsonValue::text() const { return exists() ? doc_->nodes_[index_].text : std::string_view(); }
 std::string_view JsonValue::key() const { return exists() ? doc_->nodes_[index_].key : std::string_view(); }
 std::size_t JsonValue::size() const { return exists() ? doc_->nodes_[index_].count : 0; }
 

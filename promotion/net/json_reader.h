@@ -92,4 +92,9 @@ private:
     std::deque<std::string> decoded_;
 };
 
+inline JsonValue::Type JsonValue::type() const {
+    return doc_ && index_ != JsonDocument::kNone ? doc_->nodes_[index_].type : Type::Missing;
+}
+inline std::string_view JsonValue::text() const { return exists() ? doc_->nodes_[index_].text : std::string_view(); }
+
 }  // namespace PromotSystem

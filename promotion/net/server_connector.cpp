@@ -182,7 +182,11 @@ std::string ServerConnector::GetTimeStamp() {
 }
 
 std::string ServerConnector::GetSign(const std::string& first, const std::string& second) {
-    return GetSHA1(first + second + ServerSettings::Current().signingString());
+    return GetSign(first, second, ServerSettings::Current().signingString());
+}
+
+std::string ServerConnector::GetSign(const std::string& first, const std::string& second, const std::string& signingString) {
+    return GetSHA1(first + second + signingString);
 }
 
 std::string ServerConnector::GetSHA1(const std::string& input) {

@@ -71,6 +71,8 @@ public:
     static std::string SignConnectUrl(std::string& url, const std::string& bodyJson);
     static std::string GetTimeStamp();
     static std::string GetSign(const std::string& first, const std::string& second);
+    // The same with a given signing string (the server's side of the check).
+    static std::string GetSign(const std::string& first, const std::string& second, const std::string& signingString);
     // Spaces dropped, the rest sorted by UTF-16 code unit, SHA-1 of the UTF-8 bytes in hex.
     static std::string GetSHA1(const std::string& input);
     // The address as logs show it: path only, no host and no query (which holds the app key).

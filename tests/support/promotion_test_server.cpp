@@ -23,7 +23,8 @@ PromotionTestServer::PromotionTestServer() {
         std::string timestamp = request.Param("timestamp");
         bool signedWell = request.method == "POST" && request.params.size() == 3 && !timestamp.empty() &&
                           request.Param("appkey") == kAppKey && bodyIsObject &&
-                          request.Param("sign") == PromotSystem::ServerConnector::GetSign(request.body, timestamp);
+                          request.Param("sign") == PromotSystem::ServerConnector::GetSign(request.body, timestamp,
+                                                                                          std::string(kAppSecretId) + kAppKey);
         std::lock_guard<std::mutex> lock(mutex_);
         if (!signedWell) {
             ++refused_;
