@@ -198,6 +198,16 @@ std::string ServerConnector::GetSHA1(const std::string& input) {
     return digest;
 }
 
+std::string ServerConnector::BodyForTheLog(const std::string& bodyJson) {
+    const std::string id = sdk::device::DeviceBridge::DeviceId();
+    if (id.empty()) return bodyJson;
+    const std::string mask = "(device id)";
+    std::string out = bodyJson;
+    for (std::size_t at = out.find(id); at != std::string::npos; at = out.find(id, at + mask.size()))
+        out.replace(at, id.size(), mask);
+    return out;
+}
+
 std::string ServerConnector::CullURLAddress(const std::string& url) {
     std::string path = url.substr(0, url.find('?'));
     std::size_t scheme = path.find("://");

@@ -77,6 +77,8 @@ public:
     static std::string GetSHA1(const std::string& input);
     // The address as logs show it: path only, no host and no query (which holds the app key).
     static std::string CullURLAddress(const std::string& url);
+    // A request body as logs show it: the device id, which is never logged, masked.
+    static std::string BodyForTheLog(const std::string& bodyJson);
 
     // Milliseconds since 1970 to sign with; tests may fix it (0 gives the clock again).
     static void SetTimeStampForTests(long long milliseconds) { fixedTimeStamp_ = milliseconds; }
@@ -141,7 +143,7 @@ engine::Routine ServerConnector::Connect(std::string api, Body body, Success<Rep
             }
             co_return;
         }
-        PromotDebug::LogError("Fail Request:\n json:(" + bodyJson + "). \nignoreSSLCertificate:(False). \n error:(" +
+        PromotDebug::LogError("Fail Request:\n json:(" + BodyForTheLog(bodyJson) + "). \nignoreSSLCertificate:(False). \n error:(" +
                               request.error() + "). \n Text:(" + request.text() + ")\n");
         CallFail(fail, " www.Text " + request.text(), url);
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/core.h"
 #include "engine/core/log.h"
+#include "sdk/device/device_bridge.h"
 #include "support/engine_fixture.h"
 #include "support/promotion_test_server.h"
 
@@ -217,6 +218,20 @@ TEST_F(ServerConnectorTest, BadRepliesGiveTheirFailTexts) {
         EXPECT_FALSE(log.Contains(PromotionTestServer::kAppSecretId));
         EXPECT_FALSE(log.Contains(PromotionTestServer::kAppKey));
     }
+}
+
+TEST_F(ServerConnectorTest, AFailedEventLogsItsBodyWithoutTheDeviceId) {
+    LogCapture log;
+    server.Script("/statistic/game/start", ServedReply::Json(R"({"code":"2001","msg":"sign error"})"));
+    std::string failed;
+    host->StartCoroutine(ServerConnector::SendGameStartEvent("com.test.game", PromotPlatformType::Android, nullptr,
+                                                             [&](const std::string& text) { failed = "[" + text + "]"; }));
+    ASSERT_TRUE(StepUntil([&] { return !failed.empty(); }));
+    const std::string id = sdk::device::DeviceBridge::DeviceId();
+    ASSERT_FALSE(id.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Fail Request:"));
+    EXPECT_TRUE(log.Contains("(device id)"));
+    EXPECT_FALSE(log.Contains(id));
 }
 
 TEST_F(ServerConnectorTest, ThrowingCallbacksAreLoggedAndHarmless) {
