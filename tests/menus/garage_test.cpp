@@ -16,6 +16,7 @@
 #include "menus/dialog.h"
 #include "menus/unlock_all_items_cars.h"
 #include "menus/unlock_type_panel.h"
+#include "menu_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -26,18 +27,8 @@ using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class GarageTest : public testing_support::EngineFixture {
+class GarageTest : public menu_testing::MenuFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Log::SetEchoToStderr(false);
-        RestartWithTimeline(R"({"events": []})");
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Log::SetEchoToStderr(true);
-        EngineFixture::TearDown();
-    }
     CarSelect* Open(int coins = 0) {
         Main* main = Main::Sington();
         main->ChangeCoin(coins - main->coins);

@@ -18,6 +18,7 @@
 #include "menus/level_select_ctrl.h"
 #include "menus/skip_level_button.h"
 #include "services/watch_ad_button_with_two_states.h"
+#include "menu_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -28,18 +29,8 @@ using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class LevelSelectTest : public testing_support::EngineFixture {
+class LevelSelectTest : public menu_testing::MenuFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Log::SetEchoToStderr(false);
-        RestartWithTimeline(R"({"events": []})");
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Log::SetEchoToStderr(true);
-        EngineFixture::TearDown();
-    }
     LevelSelectCtrl* Open() {
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow("LevelSelect").IsValid());
         StepSeconds(0.5, kFrame);

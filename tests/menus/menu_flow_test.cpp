@@ -26,6 +26,7 @@
 #include "menus/daily_bonus_ctrl.h"
 #include "support/screen_clicks.h"
 #include "menus/help_description.h"
+#include "menu_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -36,29 +37,12 @@ using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class MenuFlowTest : public testing_support::EngineFixture {
+class MenuFlowTest : public menu_testing::MenuFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Log::SetEchoToStderr(false);
-        RestartWithTimeline(R"({"events": []})");
+        MenuFixture::SetUp();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Cover").IsValid());
         Step(2);
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Log::SetEchoToStderr(true);
-        EngineFixture::TearDown();
-    }
-
-    // Steps until 'scene' is active; false when it never came.
-    bool WaitFor(const std::string& scene, double maxSeconds) {
-        for (int i = 0; i < static_cast<int>(maxSeconds / kFrame) && ActiveScene() != scene; ++i) Step(1, kFrame);
-        return ActiveScene() == scene;
-    }
-    // A change is refused while the last one still fades, so a player waits for the picture to clear.
-    void WaitForTheFade() {
-        for (int i = 0; i < 60 * 3 && engine::GameObject::Find("changer"); ++i) Step(1, kFrame);
     }
     // On the title the daily bonus window comes up a second in and takes the clicks until its
     // COLLECT closes it, as a player would.

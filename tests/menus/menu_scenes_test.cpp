@@ -18,6 +18,7 @@
 #include "menus/dialog.h"
 #include "menus/setting.h"
 #include "menus/shop.h"
+#include "menu_fixture.h"
 #include "support/engine_fixture.h"
 
 // Counts the answers a dialog sends it by name.
@@ -39,17 +40,8 @@ using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class MenuScenesTest : public testing_support::EngineFixture {
+class MenuScenesTest : public menu_testing::MenuFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        RestartWithTimeline(R"({"events": []})");
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Log::SetEchoToStderr(true);
-        EngineFixture::TearDown();
-    }
     void Open(const std::string& scene) {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene).IsValid());
         Step(2);
@@ -63,10 +55,6 @@ protected:
         };
         for (int i = 0; i < 60 * 12 && !playing(); ++i) Step();
         ASSERT_TRUE(playing());
-    }
-    bool WaitFor(const std::string& scene, double maxSeconds = 4) {
-        for (int i = 0; i < static_cast<int>(maxSeconds / kFrame) && ActiveScene() != scene; ++i) Step(1, kFrame);
-        return ActiveScene() == scene;
     }
     // The marks of the control page that are switched on, as "1", "13" and so on.
     static std::string Marks() {

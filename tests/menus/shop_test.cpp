@@ -16,6 +16,7 @@
 #include "menus/items_info.h"
 #include "menus/shop_item_button.h"
 #include "services/watch_ad_get_reward.h"
+#include "menu_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -26,18 +27,8 @@ using testing_support::Click;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class ShopTest : public testing_support::EngineFixture {
+class ShopTest : public menu_testing::MenuFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Log::SetEchoToStderr(false);
-        RestartWithTimeline(R"({"events": []})");
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Log::SetEchoToStderr(true);
-        EngineFixture::TearDown();
-    }
     void Open(const std::string& scene, int coins) {
         Main* main = Main::Sington();
         main->ChangeCoin(coins - main->coins);
