@@ -1,13 +1,22 @@
 #pragma once
-// The promotion hub as the ad layer meets it. The promotion client is not built yet, so the hub
-// answers as it does before any server reply: promotion off, paid ads on, no house ad, banner or
-// game list ready. Tests set the switches and readiness by hand.
+// The promotion hub: the server's switches, the promoted and unpromoted game lists, the resource
+// loaders, the event batches and the click and install records every display unit draws from.
+// The server flow is not driven yet: until it is, the hub answers as before any server reply
+// (promotion off, paid ads on) and house-ad readiness is set by hand.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/core.h"
+#include "promotion/data/get_game_info_request.h"
+#include "promotion/data/promot_player_prefs.h"
+#include "promotion/data/promot_resource_info_loader.h"
 #include "promotion/net/interstitial_ad_position.h"
+#include "promotion/net/promot_debug.h"
+#include "promotion/net/promot_request_bodies.h"
+#include "promotion/net/promot_responses.h"
 #include "promotion/net/promot_flag.h"
 #include "promotion/views/promot_banner_show_options.h"
 
@@ -20,25 +29,115 @@ public:
     static PromotSystemManagers* Instance();
     static PromotSystemManagers* existing();
 
+    static constexpr const char* unknownCountryOrLang = "Unknown";
+
+    std::string nowLoadScene;
+    bool hasSetCountryAndLang = false;
+    bool debugFlag = false;
+    bool simulateInstallInEditor = false;
+    float simulateInstallPercent = 0.25f;
+    int failReconnectDelay = 10;
+    float autoFreshResourceTypeTimeInterval = 10;
+    float autoFreshResourceTypeTimeLeft = 0;
+    std::vector<PromotResourceType> requireAutoFreshResourceTypes;
+    int defaultMaxRetryCount = 1;
+    std::map<std::string, int> retryActionRecord;
     PromotResponseBodyPromotFlag promotFlag;
+    bool hasRetryRequestPromotFlag = false;
+    std::vector<PromotResourceType> promotListResourceTypes;
+    std::vector<PromotResourceType> promotListReplaceRequireResourceTypes;
+    bool hasRetryRequestPromotList = false;
+    PromotResponseBodyOnPromotGames promotGamesInfo;
+    std::vector<PromotResponseGameInfoAndResource> promotGames;
+    std::vector<PromotResourceReadyInfo> unSpeicalItemResourceReadyInfoList;
+    std::vector<PromotResourceType> promotBannerResourceTypes{PromotResourceType::Icon};
+    std::vector<PromotResponseGameInfoAndResource> promotBannerResourceReadyGames;
+    std::vector<PromotResourceType> promotInterstitialResourceTypes;
+    std::vector<PromotResponseGameInfoAndResource> promotInterstitialGames;
+    std::vector<PromotResponseGameInfoAndResource> promotInterstitialResourceReadyGames;
+    std::vector<PromotResourceType> promotFullScreenInterstitialResourceTypes;
+    std::vector<PromotResponseGameInfoAndResource> promotFullScreenInterstitialGames;
+    std::vector<PromotResponseGameInfoAndResource> promotFullScreenInterstitialResourceReadyGames;
+    std::vector<PromotResourceType> promotVideoResourceTypes;
+    std::vector<PromotResponseGameInfoAndResource> promotVideoGames;
+    std::vector<PromotResponseGameInfoAndResource> promotVideoResourceReadyGames;
+    std::vector<PromotResponseGameInfoAndResource> promotGames_Installed;
+    std::vector<PromotResponseGameInfoAndResource> promotGames_Addition;
+    int unPromotGamesCurrentPage = 1;
+    int unPromotGamesPageElementCount = -1;
+    std::vector<PromotResponseGameInfoAndResource> unPromotGames;
+    std::vector<PromotResourceType> unPromotResourceTypes{PromotResourceType::Icon};
+    int maxVideoCacheResourceCount = 10;
+    int maxImageCacheResourceCount = 200;
+    int preLoadPromotInterstitialResourceCount = 5;
+    int maxResourceLoading = 5;
+    std::vector<PromotResourceInfoLoader> inRequestingInfoLoaderList;
+    std::vector<PromotResourceInfoLoader> waitingInfoLoaderList;
+    std::vector<PromotResourceInfoLoaderArray> items;
+    std::string expireErrorCode = "403";
+    std::string expireErrorKeyWord = "<Expires>";
+    int maxExpiresResourceUrlCount = 0;
+    std::vector<PromotResourceInfoLoader> expiresUrlInfoLoaderList;
+    std::vector<engine::Handle<engine::GameObject>> lockBannerItems;
+    static inline bool isBannerWantShowNow = false;
+    static inline PromotBannerShowOptions preBannerShowOptions;
+    float minSendEventOffsetTime = 60;
+    float checkAutoSendTime = 0;
+    float nextSendClickEventTime = 0;
+    float nextSendDisplayEventTime = 0;
+    float nextSendInnerInstallOtherEventTime = -1;
+    std::optional<InnerInstallOtherRecordData> nowSendInstallOtherData;
+    std::optional<InnerInstallOtherRecordData> nowSendFirstClickData;
+    std::vector<InnerInstallOtherRecordData> waitForSendFirstClickDatas;
+    std::optional<InnerInstallOtherRecordData> nowSendEachClickData;
+    std::vector<InnerInstallOtherRecordData> waitForSendEachClickDatas;
+    std::vector<PromotEventBodyPromotIDs> currentClickEventIds;
+    std::vector<PromotEventBodyPromotIDs> inSendingClickEventIds;
+    std::vector<PromotEventBodyPromotIDs> currentDisplayedEventIds;
+    std::vector<PromotEventBodyPromotIDs> inSendingDisplayedEventIds;
+    std::vector<GetGameInfoRequest> cacheGetPromotGameInfosCallbacks;
+    std::vector<GetGameInfoRequest> cacheGetUnPromotGameInfosCallbacks;
+
     // The store platform links and install checks are made for; resolved on first use.
     PromotPlatformType platform = PromotPlatformType::Unknown;
-    static inline PromotBannerShowOptions preBannerShowOptions;
-    static inline bool isBannerWantShowNow = false;
 
-    // What a promotion client would know: readiness of each kind and the promoted games.
+    // The identifier sent to the server; the application's own while none is set.
+    const std::string& bundle();
+    void SetBundle(std::string value) { bundle_ = std::move(value); }
+    const std::string& country() const { return country_; }
+    const std::string& lang() const { return lang_; }
+    void SetCountry(const std::string& value) { country_ = WithoutSpaces(value); }
+    void SetLang(const std::string& value) { lang_ = WithoutSpaces(value); }
+    bool cullInstalledGames() const { return cullInstalledGames_; }
+    void SetCullInstalledGames(bool on);
+    void SetCullInstallFlag(bool cullFlag) { SetCullInstalledGames(cullFlag); }
+    bool cullEmptyOfferWallReward() const { return cullEmptyOfferWallReward_; }
+    void SetCullEmptyOfferWallReward(bool on);
+    const PromotResponseBodyGameBroadcasts& promotBroadcasts() const { return promotBroadcasts_; }
+    void SetPromotBroadcasts(PromotResponseBodyGameBroadcasts value) { promotBroadcasts_ = std::move(value); }
+    void SetDebug() { PromotDebug::SetDebug(debugFlag); }
+    static void SetDebug(bool flag) { PromotDebug::SetDebug(flag); }
+
+    // The per-action retry counter: a negative limit means defaultMaxRetryCount.
+    bool CheckCanRetryAction(const std::string& action, int maxRetryCount) const;
+    void AddRetryActionRecord(const std::string& action) { ++retryActionRecord[action]; }
+
+    const PromotResponseGameInfoAndResource* GetGameInfoFromAllGameList(const std::string& gameId) const;
+    static const PromotResponseGameInfoAndResource* GetGameInfoFromAllGameList(
+        const std::string& gameId, const std::vector<const std::vector<PromotResponseGameInfoAndResource>*>* lists);
+    static int FindGameInfoListIndex(const std::vector<PromotResponseGameInfoAndResource>& list, const std::string& gameId);
+
+    // House-ad readiness of each kind, set by hand until the loaders report it.
     bool interstitialReady = false;
     bool fullScreenInterstitialReady = false;
     bool bannerReady = false;
-    int promotGamesCount = 0;
 
     // What was shown, for the developer tools and tests.
     int interstitialsShown = 0;
     int fullScreenInterstitialsShown = 0;
     int moreGamesWindowsOpened = 0;
-    std::string locationZone, language;
-
-    void Init(const std::string& locationZoneName, const std::string& deviceLanguage);
+    // The ad layer's start-up call: the device's zone and language ("Unknown" when empty).
+    void Init(const std::string& locationZone, const std::string& deviceLanguage);
 
     bool enablePromot() const { return promotFlag.enable_promote_other; }
     void SetEnablePromot(bool on) { promotFlag.enable_promote_other = on; }
@@ -47,7 +146,8 @@ public:
     bool enableCashAd_RewardVideo() const;
     bool enableMoreGameInsterstitial() const;
     bool CheckAllowInterstitialAd(InterstitialAdPosition adPosition) const;
-    bool hasLoadPromotGameList() const { return enablePromot() && promotGamesCount > 0; }
+    int promotGamesCount() const { return enablePromot() ? static_cast<int>(promotGames.size()) : 0; }
+    bool hasLoadPromotGameList() const { return promotGamesCount() > 0; }
 
     bool IsPromotInterstitialReady() const { return enablePromot() && interstitialReady; }
     bool IsPromotFullScreenInterstitialReady() const { return enablePromot() && fullScreenInterstitialReady; }
@@ -70,6 +170,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    static std::string WithoutSpaces(const std::string& text);
+
+    std::string bundle_;
+    std::string country_ = unknownCountryOrLang;
+    std::string lang_ = unknownCountryOrLang;
+    bool cullInstalledGames_ = true;
+    bool cullEmptyOfferWallReward_ = true;
+    PromotResponseBodyGameBroadcasts promotBroadcasts_;
 };
 
 }  // namespace PromotSystem

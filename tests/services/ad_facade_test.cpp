@@ -92,7 +92,7 @@ TEST_F(AdFacadeTest, MoreGamesCountTheKeywordAndFallBackToThePublisherPage) {
     facade->OpenMoreGames(true, SDKManager::MoreGameDialogType::TapSperatorMoreGame, "title more");
     EXPECT_EQ(Counted("title more tap times {0}"), 1);
     Hub()->SetEnablePromot(true);
-    Hub()->promotGamesCount = 3;
+    Hub()->promotGames.resize(3);
     facade->OpenMoreGames(false, SDKManager::MoreGameDialogType::TapSperatorMoreGame, "");
     EXPECT_EQ(Hub()->moreGamesWindowsOpened, 1);
     facade->OpenMoreGames(true, SDKManager::MoreGameDialogType::TapSperatorMoreGame, "");
