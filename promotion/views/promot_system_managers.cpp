@@ -51,6 +51,7 @@ void PromotSystemManagers::Init(const std::string& locationZone, const std::stri
     hasSetCountryAndLang = true;
     SetCountry(locationZone.empty() ? unknownCountryOrLang : locationZone);
     SetLang(deviceLanguage.empty() ? unknownCountryOrLang : deviceLanguage);
+    Init(true);
 }
 
 const std::string& PromotSystemManagers::bundle() {

@@ -136,8 +136,26 @@ public:
     int interstitialsShown = 0;
     int fullScreenInterstitialsShown = 0;
     int moreGamesWindowsOpened = 0;
-    // The ad layer's start-up call: the device's zone and language ("Unknown" when empty).
+    // The ad layer's start-up call: the device's zone and language ("Unknown" when empty), then
+    // a full reset.
     void Init(const std::string& locationZone, const std::string& deviceLanguage);
+    void Init() { Init(true); }
+    // Stops every request and download and asks again: from the switches when forced, else from
+    // the game list with the switches kept.
+    void Init(bool forceClearAll);
+
+    void RequestPromotFlagFromServer();
+    void RequestPromotListFromServer();
+    void RequestPromotBroadcastsFromServer();
+    void SendGameStartEventToServer();
+    void SendGameInstalledEventToServer();
+    // Fills the promoted games and the unit candidates from a list reply.
+    void BuildPromotLists(const PromotResponseBodyOnPromotGames& reply);
+    // Drops broadcasts about the running game or an installed one and sorts the rest by rank.
+    void CullBroadcasts();
+    bool IsInstalled(const PromotResponseGameInfo& gameInfo);
+    // The game has a resource of every type named.
+    static bool HasEveryResourceType(const PromotResponseGameInfoAndResource& game, const std::vector<PromotResourceType>& types);
 
     bool enablePromot() const { return promotFlag.enable_promote_other; }
     void SetEnablePromot(bool on) { promotFlag.enable_promote_other = on; }
@@ -172,6 +190,12 @@ public:
     void OnDestroy() override;
 
 private:
+    void OnPromotFlag(PromotResponseBodyPromotFlag& reply);
+    void OnPromotFlagFail(const std::string& text);
+    void OnPromotList(PromotResponseBodyOnPromotGames& reply);
+    void OnPromotListFail(const std::string& text);
+    void OnPromotBroadcasts(PromotResponseBodyGameBroadcasts& reply);
+    PromotPlatformType ResolvedPlatform();
     static std::string WithoutSpaces(const std::string& text);
 
     std::string bundle_;
