@@ -71,13 +71,15 @@ public:
     int maxImageCacheResourceCount = 200;
     int preLoadPromotInterstitialResourceCount = 5;
     int maxResourceLoading = 5;
-    std::vector<PromotResourceInfoLoader> inRequestingInfoLoaderList;
-    std::vector<PromotResourceInfoLoader> waitingInfoLoaderList;
+    // The queues name their loaders, which live in 'items', by type and resource id.
+    using LoaderKey = std::pair<PromotResourceType, std::string>;
+    std::vector<LoaderKey> inRequestingInfoLoaderList;
+    std::vector<LoaderKey> waitingInfoLoaderList;
     std::vector<PromotResourceInfoLoaderArray> items;
     std::string expireErrorCode = "403";
     std::string expireErrorKeyWord = "<Expires>";
     int maxExpiresResourceUrlCount = 0;
-    std::vector<PromotResourceInfoLoader> expiresUrlInfoLoaderList;
+    std::vector<LoaderKey> expiresUrlInfoLoaderList;
     std::vector<engine::Handle<engine::GameObject>> lockBannerItems;
     static inline bool isBannerWantShowNow = false;
     static inline PromotBannerShowOptions preBannerShowOptions;
@@ -154,6 +156,21 @@ public:
     // Drops broadcasts about the running game or an installed one and sorts the rest by rank.
     void CullBroadcasts();
     bool IsInstalled(const PromotResponseGameInfo& gameInfo);
+
+    // The loader of a resource, started; made first when 'forceLoad'. None for no resource.
+    PromotResourceInfoLoader* GetResourceLoader(bool forceLoad, const PromotResponseResourceInfo* resourceInfo);
+    PromotResourceInfoLoader* FindLoader(const LoaderKey& key);
+    void StartLoadResourceDatas(PromotResourceInfoLoader& loader, float delay = 0);
+    void StartReLoadFailResourceDatas(PromotResourceInfoLoader& loader) {
+        StartLoadResourceDatas(loader, static_cast<float>(failReconnectDelay));
+    }
+    void StartLoadNextResourceDatas(bool reloadFail = false);
+    // The resource's loader is there and has its data; started first when 'forceLoad'.
+    bool IsResourceReady(bool forceLoad, const PromotResponseResourceInfo* resourceInfo);
+    // Every type's first resource of the game is ready; each missing one is started.
+    bool IsResourceReady(bool forceLoad, const PromotResponseGameInfoAndResource& game,
+                         const std::vector<PromotResourceType>& resourceTypes);
+    void Update() override;
     // The game has a resource of every type named.
     static bool HasEveryResourceType(const PromotResponseGameInfoAndResource& game, const std::vector<PromotResourceType>& types);
 
@@ -196,6 +213,13 @@ private:
     void OnPromotListFail(const std::string& text);
     void OnPromotBroadcasts(PromotResponseBodyGameBroadcasts& reply);
     PromotPlatformType ResolvedPlatform();
+    engine::Routine LoadResourceDatas(LoaderKey key, float delay);
+    void EndLoadResourceDatas(const LoaderKey& key);
+    void AddExpireResourceUrl(const LoaderKey& key);
+    static LoaderKey KeyOf(const PromotResourceInfoLoader& loader) {
+        return {loader.resourceInfo.resource_type, loader.resourceInfo.resource_id};
+    }
+    bool listRefetchDue_ = false;
     static std::string WithoutSpaces(const std::string& text);
 
     std::string bundle_;

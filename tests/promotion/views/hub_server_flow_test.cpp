@@ -5,11 +5,13 @@
 
 #include "engine/core/log.h"
 #include "promotion/data/promot_platform.h"
+#include "promotion/data/promot_player_prefs.h"
 #include "promotion/net/server_connector.h"
 #include "promotion/views/promot_system_managers.h"
 #include "sdk/device/device_settings.h"
 #include "support/engine_fixture.h"
 #include "support/promotion_test_server.h"
+#include "promotion/views/hub_fixture.h"
 
 namespace {
 using namespace PromotSystem;
@@ -45,38 +47,20 @@ std::vector<std::string> Ids(const std::vector<PromotResponseGameInfoAndResource
     return ids;
 }
 
-class HubServerFlowTest : public testing_support::EngineFixture {
+class HubServerFlowTest : public HubFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Log::SetEchoToStderr(false);
+        HubFixture::SetUp();
         sdk::device::DeviceSettings device;
         device.androidStoreHost = "play.test";
         device.installedPackages = {"com.maker.racer"};
         sdk::device::DeviceSettings::Override(device);
         PromotPlatform::Forget();
-        ServerConnector::SetInActioning(false);
-        hub = PromotSystemManagers::Instance();
     }
     void TearDown() override {
         sdk::device::DeviceSettings::Override(std::nullopt);
-        engine::Log::SetEchoToStderr(true);
-        EngineFixture::TearDown();
+        HubFixture::TearDown();
     }
-    bool StepUntil(const std::function<bool()>& done, double wallSeconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    // Frames for a short while, for requests that must not come.
-    void Settle() { StepUntil([] { return false; }, 0.25); }
-
-    PromotionTestServer server;
-    PromotSystemManagers* hub = nullptr;
 };
 
 TEST_F(HubServerFlowTest, StartUpAsksForTheSwitchesThenEventsListAndBroadcasts) {
@@ -87,9 +71,11 @@ TEST_F(HubServerFlowTest, StartUpAsksForTheSwitchesThenEventsListAndBroadcasts) 
     hub->Init("Europe/Paris", "English");
     ASSERT_TRUE(StepUntil([&] {
         return server.Count(kList) == 1 && server.Count(kBroadcast) == 1 && server.Count(kStart) == 1 &&
-               server.Count(kInstall) == 1 && hub->promotBroadcasts().result.size() == 2 && !hub->promotGames.empty();
+               PromotPlayerPrefs::hasSendInstalledEvent() && hub->promotBroadcasts().result.size() == 2 &&
+               !hub->promotGames.empty();
     }));
     EXPECT_EQ(server.Count(kFlag), 1);
+    EXPECT_EQ(server.Count(kInstall), 1);
     EXPECT_EQ(Ids(hub->promotGames), (std::vector<std::string>{"g1", "g2"}));
     EXPECT_EQ(Ids(hub->promotGames_Installed), (std::vector<std::string>{"g3"}));
     EXPECT_EQ(hub->promotBroadcasts().result[0].id, "b2");
