@@ -1,8 +1,7 @@
 #pragma once
 // The promotion hub: the server's switches, the promoted and unpromoted game lists, the resource
 // loaders, the event batches and the click and install records every display unit draws from.
-// The server flow is not driven yet: until it is, the hub answers as before any server reply
-// (promotion off, paid ads on) and house-ad readiness is set by hand.
+// Until the switches arrive it answers as before any server reply: promotion off, paid ads on.
 
 #include <map>
 #include <optional>
@@ -129,10 +128,6 @@ public:
         const std::string& gameId, const std::vector<const std::vector<PromotResponseGameInfoAndResource>*>* lists);
     static int FindGameInfoListIndex(const std::vector<PromotResponseGameInfoAndResource>& list, const std::string& gameId);
 
-    // House-ad readiness of each kind, set by hand until the loaders report it.
-    bool interstitialReady = false;
-    bool fullScreenInterstitialReady = false;
-    bool bannerReady = false;
 
     // What was shown, for the developer tools and tests.
     int interstitialsShown = 0;
@@ -171,6 +166,31 @@ public:
     bool IsResourceReady(bool forceLoad, const PromotResponseGameInfoAndResource& game,
                          const std::vector<PromotResourceType>& resourceTypes);
     void Update() override;
+
+    // Readiness of each unit kind: promotion on and a game of the kind with its resources loaded.
+    bool IsPromotBannerReady();
+    bool IsPromotInterstitialReady();
+    bool IsPromotFullScreenInterstitialReady();
+    bool IsPromotVideoReady();
+    std::optional<PromotResponseGameInfoAndResource> GetPromotBannerInfo(bool requireReady, const PromotResponseGameInfo* cullItem);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotInterstitialInfo(bool requireReady,
+                                                                               const PromotResponseGameInfo* cullItem);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotFullScreenInterstitialInfo(bool requireReady,
+                                                                                         const PromotResponseGameInfo* cullItem);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotVideoInfo(const PromotResponseGameInfo* cullItem);
+    // Rebuilds 'readyGames' from the candidates unless it holds them all; the first
+    // 'limitPreLoadCount' (every one when negative) are downloaded ahead.
+    void CheckResourceReady(std::vector<PromotResponseGameInfoAndResource>& readyGames,
+                            const std::vector<PromotResponseGameInfoAndResource>& allGames, int limitPreLoadCount,
+                            const std::vector<PromotResourceType>& resourceTypes);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotInfo(bool requireReady, const PromotResponseGameInfo* cullItem,
+                                                                   int limitPreLoadCount,
+                                                                   const std::vector<PromotResponseGameInfoAndResource>& allGames,
+                                                                   std::vector<PromotResponseGameInfoAndResource>& readyGames,
+                                                                   const std::vector<PromotResourceType>& resourceTypes);
+    // A random game, not 'cullItem' where there is a choice.
+    static std::optional<PromotResponseGameInfoAndResource> GetRandomGamsInfo(
+        const std::vector<PromotResponseGameInfoAndResource>& games, const PromotResponseGameInfo* cullItem);
     // The game has a resource of every type named.
     static bool HasEveryResourceType(const PromotResponseGameInfoAndResource& game, const std::vector<PromotResourceType>& types);
 
@@ -184,8 +204,6 @@ public:
     int promotGamesCount() const { return enablePromot() ? static_cast<int>(promotGames.size()) : 0; }
     bool hasLoadPromotGameList() const { return promotGamesCount() > 0; }
 
-    bool IsPromotInterstitialReady() const { return enablePromot() && interstitialReady; }
-    bool IsPromotFullScreenInterstitialReady() const { return enablePromot() && fullScreenInterstitialReady; }
     void ShowInterstitialAds();
     void ShowFullScreenInterstitialAds();
     // What the display units show now; set by tests until the units exist.
@@ -197,7 +215,6 @@ public:
     bool OpenPromotMoreGames(bool isPublisher);
     bool OpenGameMarketPage();
 
-    bool IsPromotBannerReady() const { return enablePromot() && bannerReady; }
     static bool IsInShowingBanner();
     void ShowBannerAd(const PromotBannerShowOptions& options);
     void ShowBannerAd() { ShowBannerAd(preBannerShowOptions); }

@@ -185,7 +185,7 @@ TEST_F(AdFacadeTest, RewardAndInterstitialButtonsFollowReadinessAndCountTheirTap
     auto* state = engine::GameObject::Create("State")->AddComponent<InterstitialAdStateButton>();
     state->availableStateItems.emplace_back(engine::GameObject::Create("ShowAd"));
     Hub()->SetEnablePromot(true);
-    Hub()->fullScreenInterstitialReady = true;
+    SetHouseReady(Hub()->promotFullScreenInterstitialGames, Hub()->promotFullScreenInterstitialResourceReadyGames, true);
     Step(2);
     button->CheckAdState(true);
     EXPECT_FALSE(button->availableObject->activeSelf());

@@ -97,3 +97,45 @@ TEST_F(HubResourceLoadingTest, AnExpiredAddressRefetchesTheListsAndKeepsTheGoodL
 }
 
 }  // namespace
+
+namespace {
+PromotResponseGameInfoAndResource GameWithIcon(const std::string& id) {
+    PromotResponseGameInfoAndResource game;
+    game.game_id = id;
+    PromotResponseResourceInfo icon;
+    icon.resource_id = id;
+    icon.name = id + ".png";
+    icon.url = "https://127.0.0.1:1/" + id + ".png";
+    game.resources.push_back(icon);
+    return game;
+}
+
+using HubReadinessTest = HubFixture;
+
+TEST_F(HubReadinessTest, PicksAvoidTheGameShownLastAndNeedPromotionOn) {
+    std::vector<PromotResponseGameInfoAndResource> games{GameWithIcon("a"), GameWithIcon("b")};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(PromotSystemManagers::GetRandomGamsInfo(games, &games[0])->game_id, "b");
+    games.pop_back();
+    EXPECT_EQ(PromotSystemManagers::GetRandomGamsInfo(games, &games[0])->game_id, "a") << "one game is shown again";
+    EXPECT_FALSE(PromotSystemManagers::GetRandomGamsInfo({}, nullptr));
+
+    hub->promotInterstitialGames = games;
+    EXPECT_FALSE(hub->IsPromotInterstitialReady()) << "promotion is off";
+    hub->SetEnablePromot(true);
+    EXPECT_TRUE(hub->IsPromotInterstitialReady()) << "a kind with no resource types needs no download";
+}
+
+TEST_F(HubReadinessTest, OnlyTheFirstFiveCandidatesAreDownloadedAheadWhileTheBannerFetchesAll) {
+    hub->SetEnablePromot(true);
+    hub->promotInterstitialResourceTypes = {PromotResourceType::Icon};
+    for (int i = 0; i < 7; ++i) hub->promotInterstitialGames.push_back(GameWithIcon("g" + std::to_string(i)));
+    EXPECT_FALSE(hub->IsPromotInterstitialReady());
+    auto made = [&](const std::string& id) { return hub->FindLoader({PromotResourceType::Icon, id}) != nullptr; };
+    EXPECT_TRUE(made("g4"));
+    EXPECT_FALSE(made("g5"));
+
+    hub->promotGames = hub->promotInterstitialGames;
+    EXPECT_FALSE(hub->IsPromotBannerReady());
+    EXPECT_TRUE(made("g6"));
+}
+}  // namespace
