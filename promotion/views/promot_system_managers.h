@@ -188,6 +188,10 @@ public:
                                                                    const std::vector<PromotResponseGameInfoAndResource>& allGames,
                                                                    std::vector<PromotResponseGameInfoAndResource>& readyGames,
                                                                    const std::vector<PromotResourceType>& resourceTypes);
+    // Tests every unit kind's readiness (forced), or only the kinds whose resource types finished
+    // a download since the last refresh; the automatic one runs every 10 s of real time.
+    void FreshResourceReadyGameList(bool forceFresh);
+    void CheckAutoFreshResourceReadyGameList();
     // A random game, not 'cullItem' where there is a choice.
     static std::optional<PromotResponseGameInfoAndResource> GetRandomGamsInfo(
         const std::vector<PromotResponseGameInfoAndResource>& games, const PromotResponseGameInfo* cullItem);

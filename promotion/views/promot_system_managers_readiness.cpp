@@ -1,7 +1,10 @@
 // Which game each display unit may show: candidates whose resources are loaded, the first few
 // downloaded ahead, and a random pick that avoids the game shown last.
 
+#include <algorithm>
+
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "promotion/views/promot_system_managers.h"
 
 namespace PromotSystem {
@@ -73,6 +76,33 @@ bool PromotSystemManagers::IsPromotFullScreenInterstitialReady() {
 }
 bool PromotSystemManagers::IsPromotVideoReady() {
     return enablePromot() && (!promotVideoResourceReadyGames.empty() || GetPromotVideoInfo(nullptr));
+}
+
+}  // namespace PromotSystem
+
+namespace PromotSystem {
+
+void PromotSystemManagers::FreshResourceReadyGameList(bool forceFresh) {
+    auto due = [&](const std::vector<PromotResourceType>& types) {
+        if (forceFresh) return true;
+        return std::any_of(types.begin(), types.end(), [&](PromotResourceType type) {
+            return std::find(requireAutoFreshResourceTypes.begin(), requireAutoFreshResourceTypes.end(), type) !=
+                   requireAutoFreshResourceTypes.end();
+        });
+    };
+    if (due(promotBannerResourceTypes)) IsPromotBannerReady();
+    if (due(promotInterstitialResourceTypes)) IsPromotInterstitialReady();
+    if (due(promotFullScreenInterstitialResourceTypes)) IsPromotFullScreenInterstitialReady();
+    if (due(promotVideoResourceTypes)) IsPromotVideoReady();
+    requireAutoFreshResourceTypes.clear();
+}
+
+void PromotSystemManagers::CheckAutoFreshResourceReadyGameList() {
+    if (requireAutoFreshResourceTypes.empty()) return;
+    if (autoFreshResourceTypeTimeLeft > 0) autoFreshResourceTypeTimeLeft -= engine::Time::unscaledDeltaTime();
+    if (autoFreshResourceTypeTimeLeft > 0) return;
+    autoFreshResourceTypeTimeLeft = autoFreshResourceTypeTimeInterval;
+    FreshResourceReadyGameList(false);
 }
 
 }  // namespace PromotSystem

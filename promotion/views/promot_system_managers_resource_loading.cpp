@@ -167,6 +167,7 @@ void PromotSystemManagers::Update() {
         listRefetchDue_ = false;
         Init(false);
     }
+    CheckAutoFreshResourceReadyGameList();
 }
 
 }  // namespace PromotSystem

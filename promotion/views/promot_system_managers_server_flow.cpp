@@ -187,6 +187,7 @@ void PromotSystemManagers::BuildPromotLists(const PromotResponseBodyOnPromotGame
     for (auto* ready : {&promotBannerResourceReadyGames, &promotInterstitialResourceReadyGames,
                         &promotFullScreenInterstitialResourceReadyGames, &promotVideoResourceReadyGames})
         ready->clear();
+    FreshResourceReadyGameList(true);
 }
 
 void PromotSystemManagers::OnPromotList(PromotResponseBodyOnPromotGames& reply) { BuildPromotLists(reply); }

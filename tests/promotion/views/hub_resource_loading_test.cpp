@@ -138,4 +138,19 @@ TEST_F(HubReadinessTest, OnlyTheFirstFiveCandidatesAreDownloadedAheadWhileTheBan
     EXPECT_FALSE(hub->IsPromotBannerReady());
     EXPECT_TRUE(made("g6"));
 }
+TEST_F(HubReadinessTest, ANewListStartsTheDownloadsAndTheRefreshFillsTheReadyLists) {
+    server.ServeFile("i.png", ServedReply::Text("icon bytes"));
+    PromotResponseGameInfoAndResource game = GameWithIcon("i");
+    game.resources[0].url = server.FileUrl("i.png");
+    PromotResponseBodyOnPromotGames reply;
+    reply.inner_games = {game};
+    hub->SetEnablePromot(true);
+    hub->BuildPromotLists(reply);
+    ASSERT_TRUE(StepUntil([&] { return !hub->requireAutoFreshResourceTypes.empty(); }));
+    EXPECT_TRUE(hub->promotBannerResourceReadyGames.empty());
+    StepSeconds(10.1);
+    EXPECT_TRUE(hub->requireAutoFreshResourceTypes.empty());
+    EXPECT_EQ(hub->promotBannerResourceReadyGames.size(), 1u);
+    EXPECT_TRUE(hub->IsPromotBannerReady());
+}
 }  // namespace
