@@ -107,6 +107,16 @@ TEST_F(HubServerFlowTest, ASwitchFailureIsRetriedOnceUnlessTheServerRefusedTheRe
     }
 }
 
+TEST_F(HubServerFlowTest, AFailedListIsAskedForOnceMore) {
+    server.Script(kFlag, ServedReply::Json(R"({"code":"0000","enable_promote_other":1})"));
+    server.Script(kList, ServedReply::Json(R"({"code":"5000","msg":"busy"})"));
+    hub->Init("Zone", "English");
+    ASSERT_TRUE(StepUntil([&] { return server.Count(kList) == 2; }));
+    Settle();
+    EXPECT_EQ(server.Count(kList), 2);
+    EXPECT_TRUE(hub->promotGames.empty());
+}
+
 TEST_F(HubServerFlowTest, PromotionOffSendsNoListRequest) {
     server.Script(kFlag, ServedReply::Json(R"({"code":"0000","enable_promote_other":0})"));
     engine::LogCapture log;
