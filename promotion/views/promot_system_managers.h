@@ -1,13 +1,21 @@
 #pragma once
-// The promotion hub as the ad layer meets it. The promotion client is not built yet, so the hub
-// answers as it does before any server reply: promotion off, paid ads on, no house ad, banner or
-// game list ready. Tests set the switches and readiness by hand.
+// The promotion hub: the server's switches, the promoted and unpromoted game lists, the resource
+// loaders, the event batches and the click and install records every display unit draws from.
+// Until the switches arrive it answers as before any server reply: promotion off, paid ads on.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/core.h"
+#include "promotion/data/get_game_info_request.h"
+#include "promotion/data/promot_player_prefs.h"
+#include "promotion/data/promot_resource_info_loader.h"
 #include "promotion/net/interstitial_ad_position.h"
+#include "promotion/net/promot_debug.h"
+#include "promotion/net/promot_request_bodies.h"
+#include "promotion/net/promot_responses.h"
 #include "promotion/net/promot_flag.h"
 #include "promotion/views/promot_banner_show_options.h"
 
@@ -20,25 +28,175 @@ public:
     static PromotSystemManagers* Instance();
     static PromotSystemManagers* existing();
 
+    static constexpr const char* unknownCountryOrLang = "Unknown";
+
+    std::string nowLoadScene;
+    bool hasSetCountryAndLang = false;
+    bool debugFlag = false;
+    bool simulateInstallInEditor = false;
+    float simulateInstallPercent = 0.25f;
+    int failReconnectDelay = 10;
+    float autoFreshResourceTypeTimeInterval = 10;
+    float autoFreshResourceTypeTimeLeft = 0;
+    std::vector<PromotResourceType> requireAutoFreshResourceTypes;
+    int defaultMaxRetryCount = 1;
+    std::map<std::string, int> retryActionRecord;
     PromotResponseBodyPromotFlag promotFlag;
+    bool hasRetryRequestPromotFlag = false;
+    std::vector<PromotResourceType> promotListResourceTypes;
+    std::vector<PromotResourceType> promotListReplaceRequireResourceTypes;
+    bool hasRetryRequestPromotList = false;
+    PromotResponseBodyOnPromotGames promotGamesInfo;
+    std::vector<PromotResponseGameInfoAndResource> promotGames;
+    std::vector<PromotResourceReadyInfo> unSpeicalItemResourceReadyInfoList;
+    std::vector<PromotResourceType> promotBannerResourceTypes{PromotResourceType::Icon};
+    std::vector<PromotResponseGameInfoAndResource> promotBannerResourceReadyGames;
+    std::vector<PromotResourceType> promotInterstitialResourceTypes;
+    std::vector<PromotResponseGameInfoAndResource> promotInterstitialGames;
+    std::vector<PromotResponseGameInfoAndResource> promotInterstitialResourceReadyGames;
+    std::vector<PromotResourceType> promotFullScreenInterstitialResourceTypes;
+    std::vector<PromotResponseGameInfoAndResource> promotFullScreenInterstitialGames;
+    std::vector<PromotResponseGameInfoAndResource> promotFullScreenInterstitialResourceReadyGames;
+    std::vector<PromotResourceType> promotVideoResourceTypes;
+    std::vector<PromotResponseGameInfoAndResource> promotVideoGames;
+    std::vector<PromotResponseGameInfoAndResource> promotVideoResourceReadyGames;
+    std::vector<PromotResponseGameInfoAndResource> promotGames_Installed;
+    std::vector<PromotResponseGameInfoAndResource> promotGames_Addition;
+    int unPromotGamesCurrentPage = 1;
+    int unPromotGamesPageElementCount = -1;
+    std::vector<PromotResponseGameInfoAndResource> unPromotGames;
+    std::vector<PromotResourceType> unPromotResourceTypes{PromotResourceType::Icon};
+    int maxVideoCacheResourceCount = 10;
+    int maxImageCacheResourceCount = 200;
+    int preLoadPromotInterstitialResourceCount = 5;
+    int maxResourceLoading = 5;
+    // The queues name their loaders, which live in 'items', by type and resource id.
+    using LoaderKey = std::pair<PromotResourceType, std::string>;
+    std::vector<LoaderKey> inRequestingInfoLoaderList;
+    std::vector<LoaderKey> waitingInfoLoaderList;
+    std::vector<PromotResourceInfoLoaderArray> items;
+    std::string expireErrorCode = "403";
+    std::string expireErrorKeyWord = "<Expires>";
+    int maxExpiresResourceUrlCount = 0;
+    std::vector<LoaderKey> expiresUrlInfoLoaderList;
+    std::vector<engine::Handle<engine::GameObject>> lockBannerItems;
+    static inline bool isBannerWantShowNow = false;
+    static inline PromotBannerShowOptions preBannerShowOptions;
+    float minSendEventOffsetTime = 60;
+    float checkAutoSendTime = 0;
+    float nextSendClickEventTime = 0;
+    float nextSendDisplayEventTime = 0;
+    float nextSendInnerInstallOtherEventTime = -1;
+    std::optional<InnerInstallOtherRecordData> nowSendInstallOtherData;
+    std::optional<InnerInstallOtherRecordData> nowSendFirstClickData;
+    std::vector<InnerInstallOtherRecordData> waitForSendFirstClickDatas;
+    std::optional<InnerInstallOtherRecordData> nowSendEachClickData;
+    std::vector<InnerInstallOtherRecordData> waitForSendEachClickDatas;
+    std::vector<PromotEventBodyPromotIDs> currentClickEventIds;
+    std::vector<PromotEventBodyPromotIDs> inSendingClickEventIds;
+    std::vector<PromotEventBodyPromotIDs> currentDisplayedEventIds;
+    std::vector<PromotEventBodyPromotIDs> inSendingDisplayedEventIds;
+    std::vector<GetGameInfoRequest> cacheGetPromotGameInfosCallbacks;
+    std::vector<GetGameInfoRequest> cacheGetUnPromotGameInfosCallbacks;
+
     // The store platform links and install checks are made for; resolved on first use.
     PromotPlatformType platform = PromotPlatformType::Unknown;
-    static inline PromotBannerShowOptions preBannerShowOptions;
-    static inline bool isBannerWantShowNow = false;
 
-    // What a promotion client would know: readiness of each kind and the promoted games.
-    bool interstitialReady = false;
-    bool fullScreenInterstitialReady = false;
-    bool bannerReady = false;
-    int promotGamesCount = 0;
+    // The identifier sent to the server; the application's own while none is set.
+    const std::string& bundle();
+    void SetBundle(std::string value) { bundle_ = std::move(value); }
+    const std::string& country() const { return country_; }
+    const std::string& lang() const { return lang_; }
+    void SetCountry(const std::string& value) { country_ = WithoutSpaces(value); }
+    void SetLang(const std::string& value) { lang_ = WithoutSpaces(value); }
+    bool cullInstalledGames() const { return cullInstalledGames_; }
+    void SetCullInstalledGames(bool on);
+    void SetCullInstallFlag(bool cullFlag) { SetCullInstalledGames(cullFlag); }
+    bool cullEmptyOfferWallReward() const { return cullEmptyOfferWallReward_; }
+    void SetCullEmptyOfferWallReward(bool on);
+    const PromotResponseBodyGameBroadcasts& promotBroadcasts() const { return promotBroadcasts_; }
+    void SetPromotBroadcasts(PromotResponseBodyGameBroadcasts value) { promotBroadcasts_ = std::move(value); }
+    void SetDebug() { PromotDebug::SetDebug(debugFlag); }
+    static void SetDebug(bool flag) { PromotDebug::SetDebug(flag); }
+
+    // The per-action retry counter: a negative limit means defaultMaxRetryCount.
+    bool CheckCanRetryAction(const std::string& action, int maxRetryCount) const;
+    void AddRetryActionRecord(const std::string& action) { ++retryActionRecord[action]; }
+
+    const PromotResponseGameInfoAndResource* GetGameInfoFromAllGameList(const std::string& gameId) const;
+    static const PromotResponseGameInfoAndResource* GetGameInfoFromAllGameList(
+        const std::string& gameId, const std::vector<const std::vector<PromotResponseGameInfoAndResource>*>* lists);
+    static int FindGameInfoListIndex(const std::vector<PromotResponseGameInfoAndResource>& list, const std::string& gameId);
+
 
     // What was shown, for the developer tools and tests.
     int interstitialsShown = 0;
     int fullScreenInterstitialsShown = 0;
     int moreGamesWindowsOpened = 0;
-    std::string locationZone, language;
+    // The ad layer's start-up call: the device's zone and language ("Unknown" when empty), then
+    // a full reset.
+    void Init(const std::string& locationZone, const std::string& deviceLanguage);
+    void Init() { Init(true); }
+    // Stops every request and download and asks again: from the switches when forced, else from
+    // the game list with the switches kept.
+    void Init(bool forceClearAll);
 
-    void Init(const std::string& locationZoneName, const std::string& deviceLanguage);
+    void RequestPromotFlagFromServer();
+    void RequestPromotListFromServer();
+    void RequestPromotBroadcastsFromServer();
+    void SendGameStartEventToServer();
+    void SendGameInstalledEventToServer();
+    // Fills the promoted games and the unit candidates from a list reply.
+    void BuildPromotLists(const PromotResponseBodyOnPromotGames& reply);
+    // Drops broadcasts about the running game or an installed one and sorts the rest by rank.
+    void CullBroadcasts();
+    bool IsInstalled(const PromotResponseGameInfo& gameInfo);
+
+    // The loader of a resource, started; made first when 'forceLoad'. None for no resource.
+    PromotResourceInfoLoader* GetResourceLoader(bool forceLoad, const PromotResponseResourceInfo* resourceInfo);
+    PromotResourceInfoLoader* FindLoader(const LoaderKey& key);
+    void StartLoadResourceDatas(PromotResourceInfoLoader& loader, float delay = 0);
+    void StartReLoadFailResourceDatas(PromotResourceInfoLoader& loader) {
+        StartLoadResourceDatas(loader, static_cast<float>(failReconnectDelay));
+    }
+    void StartLoadNextResourceDatas(bool reloadFail = false);
+    // The resource's loader is there and has its data; started first when 'forceLoad'.
+    bool IsResourceReady(bool forceLoad, const PromotResponseResourceInfo* resourceInfo);
+    // Every type's first resource of the game is ready; each missing one is started.
+    bool IsResourceReady(bool forceLoad, const PromotResponseGameInfoAndResource& game,
+                         const std::vector<PromotResourceType>& resourceTypes);
+    void Update() override;
+
+    // Readiness of each unit kind: promotion on and a game of the kind with its resources loaded.
+    bool IsPromotBannerReady();
+    bool IsPromotInterstitialReady();
+    bool IsPromotFullScreenInterstitialReady();
+    bool IsPromotVideoReady();
+    std::optional<PromotResponseGameInfoAndResource> GetPromotBannerInfo(bool requireReady, const PromotResponseGameInfo* cullItem);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotInterstitialInfo(bool requireReady,
+                                                                               const PromotResponseGameInfo* cullItem);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotFullScreenInterstitialInfo(bool requireReady,
+                                                                                         const PromotResponseGameInfo* cullItem);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotVideoInfo(const PromotResponseGameInfo* cullItem);
+    // Rebuilds 'readyGames' from the candidates unless it holds them all; the first
+    // 'limitPreLoadCount' (every one when negative) are downloaded ahead.
+    void CheckResourceReady(std::vector<PromotResponseGameInfoAndResource>& readyGames,
+                            const std::vector<PromotResponseGameInfoAndResource>& allGames, int limitPreLoadCount,
+                            const std::vector<PromotResourceType>& resourceTypes);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotInfo(bool requireReady, const PromotResponseGameInfo* cullItem,
+                                                                   int limitPreLoadCount,
+                                                                   const std::vector<PromotResponseGameInfoAndResource>& allGames,
+                                                                   std::vector<PromotResponseGameInfoAndResource>& readyGames,
+                                                                   const std::vector<PromotResourceType>& resourceTypes);
+    // Tests every unit kind's readiness (forced), or only the kinds whose resource types finished
+    // a download since the last refresh; the automatic one runs every 10 s of real time.
+    void FreshResourceReadyGameList(bool forceFresh);
+    void CheckAutoFreshResourceReadyGameList();
+    // A random game, not 'cullItem' where there is a choice.
+    static std::optional<PromotResponseGameInfoAndResource> GetRandomGamsInfo(
+        const std::vector<PromotResponseGameInfoAndResource>& games, const PromotResponseGameInfo* cullItem);
+    // The game has a resource of every type named.
+    static bool HasEveryResourceType(const PromotResponseGameInfoAndResource& game, const std::vector<PromotResourceType>& types);
 
     bool enablePromot() const { return promotFlag.enable_promote_other; }
     void SetEnablePromot(bool on) { promotFlag.enable_promote_other = on; }
@@ -47,10 +205,9 @@ public:
     bool enableCashAd_RewardVideo() const;
     bool enableMoreGameInsterstitial() const;
     bool CheckAllowInterstitialAd(InterstitialAdPosition adPosition) const;
-    bool hasLoadPromotGameList() const { return enablePromot() && promotGamesCount > 0; }
+    int promotGamesCount() const { return enablePromot() ? static_cast<int>(promotGames.size()) : 0; }
+    bool hasLoadPromotGameList() const { return promotGamesCount() > 0; }
 
-    bool IsPromotInterstitialReady() const { return enablePromot() && interstitialReady; }
-    bool IsPromotFullScreenInterstitialReady() const { return enablePromot() && fullScreenInterstitialReady; }
     void ShowInterstitialAds();
     void ShowFullScreenInterstitialAds();
     // What the display units show now; set by tests until the units exist.
@@ -62,7 +219,6 @@ public:
     bool OpenPromotMoreGames(bool isPublisher);
     bool OpenGameMarketPage();
 
-    bool IsPromotBannerReady() const { return enablePromot() && bannerReady; }
     static bool IsInShowingBanner();
     void ShowBannerAd(const PromotBannerShowOptions& options);
     void ShowBannerAd() { ShowBannerAd(preBannerShowOptions); }
@@ -70,6 +226,29 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void OnPromotFlag(PromotResponseBodyPromotFlag& reply);
+    void OnPromotFlagFail(const std::string& text);
+    void OnPromotList(PromotResponseBodyOnPromotGames& reply);
+    void OnPromotListFail(const std::string& text);
+    void OnPromotBroadcasts(PromotResponseBodyGameBroadcasts& reply);
+    PromotPlatformType ResolvedPlatform();
+    engine::Routine LoadResourceDatas(LoaderKey key, float delay);
+    void EndLoadResourceDatas(const LoaderKey& key);
+    void AddExpireResourceUrl(const LoaderKey& key);
+    static LoaderKey KeyOf(const PromotResourceInfoLoader& loader) {
+        return {loader.resourceInfo.resource_type, loader.resourceInfo.resource_id};
+    }
+    bool listRefetchDue_ = false;
+    static std::string WithoutSpaces(const std::string& text);
+
+    std::string bundle_;
+    std::string country_ = unknownCountryOrLang;
+    std::string lang_ = unknownCountryOrLang;
+    bool cullInstalledGames_ = true;
+    bool cullEmptyOfferWallReward_ = true;
+    PromotResponseBodyGameBroadcasts promotBroadcasts_;
 };
 
 }  // namespace PromotSystem

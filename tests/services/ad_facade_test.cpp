@@ -92,7 +92,7 @@ TEST_F(AdFacadeTest, MoreGamesCountTheKeywordAndFallBackToThePublisherPage) {
     facade->OpenMoreGames(true, SDKManager::MoreGameDialogType::TapSperatorMoreGame, "title more");
     EXPECT_EQ(Counted("title more tap times {0}"), 1);
     Hub()->SetEnablePromot(true);
-    Hub()->promotGamesCount = 3;
+    Hub()->promotGames.resize(3);
     facade->OpenMoreGames(false, SDKManager::MoreGameDialogType::TapSperatorMoreGame, "");
     EXPECT_EQ(Hub()->moreGamesWindowsOpened, 1);
     facade->OpenMoreGames(true, SDKManager::MoreGameDialogType::TapSperatorMoreGame, "");
@@ -185,7 +185,7 @@ TEST_F(AdFacadeTest, RewardAndInterstitialButtonsFollowReadinessAndCountTheirTap
     auto* state = engine::GameObject::Create("State")->AddComponent<InterstitialAdStateButton>();
     state->availableStateItems.emplace_back(engine::GameObject::Create("ShowAd"));
     Hub()->SetEnablePromot(true);
-    Hub()->fullScreenInterstitialReady = true;
+    SetHouseReady(Hub()->promotFullScreenInterstitialGames, Hub()->promotFullScreenInterstitialResourceReadyGames, true);
     Step(2);
     button->CheckAdState(true);
     EXPECT_FALSE(button->availableObject->activeSelf());

@@ -38,6 +38,14 @@ protected:
         return facade;
     }
     static PromotSystem::PromotSystemManagers* Hub() { return PromotSystem::PromotSystemManagers::Instance(); }
+    // A house-ad kind ready (one candidate game with nothing to download) or not, as a new game
+    // list leaves it: the kind's ready list is rebuilt on the next test.
+    static void SetHouseReady(std::vector<PromotSystem::PromotResponseGameInfoAndResource>& candidates,
+                              std::vector<PromotSystem::PromotResponseGameInfoAndResource>& readyGames, bool ready) {
+        candidates.clear();
+        readyGames.clear();
+        if (ready) candidates.emplace_back().game_id = "house";
+    }
     static int Counted(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0); }
     static engine::Vector2 CloseButtonOnScreen() {
         return {sdk::ads::MediationSdk::closeButtonX(),

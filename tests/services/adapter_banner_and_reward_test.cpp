@@ -116,7 +116,8 @@ TEST_F(AdapterTest, ASecondForcedPromotionBannerReleasesTheFirstHoldersLock) {
 TEST_F(AdapterTest, PaidBannersSwitchedOffByTheServerGiveWayToThePromotionBannerAtTheMirroredEdge) {
     MakeFacade(true);
     Hub()->SetEnablePromot(true);
-    Hub()->bannerReady = true;
+    Hub()->promotBannerResourceTypes.clear();
+    SetHouseReady(Hub()->promotGames, Hub()->promotBannerResourceReadyGames, true);
     auto* banner = engine::GameObject::Create("Banner")->AddComponent<SDKBannerAdComponent>();
     banner->ShowOption = BannerShowOptions(MediationBannerPosition::BOTTOM, PromotSystem::PromotBannerType::Banner);
     StepSeconds(0.3);

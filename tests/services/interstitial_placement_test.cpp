@@ -60,8 +60,8 @@ TEST_P(PlacementTest, EachPositionShowsAndCountsAsTheSwitchesAndReadinessSay) {
         if (!c.interstitialsOn) facade->CloseAdInterstitialAllTheTime();
         auto* hub = Hub();
         hub->SetEnablePromot(c.promotion);
-        hub->interstitialReady = c.houseReady;
-        hub->fullScreenInterstitialReady = c.fullScreenReady;
+        SetHouseReady(hub->promotInterstitialGames, hub->promotInterstitialResourceReadyGames, c.houseReady);
+        SetHouseReady(hub->promotFullScreenInterstitialGames, hub->promotFullScreenInterstitialResourceReadyGames, c.fullScreenReady);
         PromotSystem::PromotMoreGamesList::Instance()->readyToShow = c.listReady;
         if (!c.serverAllowsPosition) {
             hub->promotFlag.enable_interstitial_pos = position == InterstitialAdPosition::GamePlay ? "3" : "2";
@@ -114,8 +114,8 @@ TEST_F(InterstitialChoiceTest, TheFallBackPicksTheFirstReadyKindInItsOrder) {
         for (const Row& r : rows) {
             if (r.p != paid) continue;
             Hub()->SetEnablePromot(true);
-            Hub()->interstitialReady = r.h;
-            Hub()->fullScreenInterstitialReady = r.f;
+            SetHouseReady(Hub()->promotInterstitialGames, Hub()->promotInterstitialResourceReadyGames, r.h);
+            SetHouseReady(Hub()->promotFullScreenInterstitialGames, Hub()->promotFullScreenInterstitialResourceReadyGames, r.f);
             EXPECT_EQ(facade->DetectTargetAdType(r.source), r.expected)
                 << Name(r.source) << " with paid " << r.p << ", house " << r.h << ", full screen " << r.f;
         }
@@ -174,7 +174,8 @@ TEST_F(InterstitialChoiceTest, TheSplitSwitchesBelow51AndKeepsTheAskedKindFrom51
 TEST_F(InterstitialChoiceTest, AThousandSeededPositionRequestsShowTheFullScreenAdAbout51PercentOfTimes) {
     MakeFacade(false);
     Hub()->SetEnablePromot(true);
-    Hub()->interstitialReady = Hub()->fullScreenInterstitialReady = true;
+    SetHouseReady(Hub()->promotInterstitialGames, Hub()->promotInterstitialResourceReadyGames, true);
+    SetHouseReady(Hub()->promotFullScreenInterstitialGames, Hub()->promotFullScreenInterstitialResourceReadyGames, true);
     for (int i = 0; i < 1000; ++i) SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GameFail, false);
     EXPECT_EQ(Hub()->interstitialsShown + Hub()->fullScreenInterstitialsShown, 1000);
     EXPECT_NEAR(Hub()->fullScreenInterstitialsShown, 510, 50);

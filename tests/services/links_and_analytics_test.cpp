@@ -278,7 +278,7 @@ TEST_F(LinksTest, TheMoreGamesButtonShowsTheStateOfThePromotedGames) {
     EXPECT_TRUE(off->activeSelf());
     auto* hub = PromotSystem::PromotSystemManagers::Instance();
     hub->SetEnablePromot(true);
-    hub->promotGamesCount = 2;
+    hub->promotGames.resize(2);
     PromotSystem::PromotMoreGamesList::Instance()->readyToShow = true;
     Step();
     EXPECT_TRUE(on->activeSelf());
