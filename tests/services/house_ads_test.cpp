@@ -94,15 +94,7 @@ protected:
         go->SetActive(true);
         return banner;
     }
-    bool StepUntil(const std::function<bool()>& done, double wallSeconds = 5) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& done, double wallSeconds = 5) { return StepUntilWall(done, wallSeconds); }
     // Frames for a short while of wall time, for things that must not happen.
     void Settle() { StepUntil([] { return false; }, 0.3); }
     bool Transparent() const { return image->color().a == 0 && !image->sprite(); }

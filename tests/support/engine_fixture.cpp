@@ -1,5 +1,8 @@
 #include "support/engine_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace testing_support {
 
 void EngineFixture::SetUp() {
@@ -37,6 +40,16 @@ bool EngineFixture::RestartWithScreenshot(const std::string& path, long frame, c
 }
 
 void EngineFixture::Step(int frames, double dt) { session_->Step(frames, dt); }
+
+bool EngineFixture::StepUntilWall(const std::function<bool()>& done, double wallSeconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 void EngineFixture::StepSeconds(double seconds, double dt) {
     Step(static_cast<int>(seconds / dt + 0.5), dt);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ protected:
     // Frames of the engine loop, each advancing real time by dt.
     void Step(int frames = 1, double dt = 1.0 / 60.0);
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+    // Frames until 'done', for work that waits on another process (a server on loopback); false
+    // once 'wallSeconds' of real time have gone by.
+    bool StepUntilWall(const std::function<bool()>& done, double wallSeconds);
     // A fresh session again, whose frames play this input timeline (JSON, frames counted from 1):
     // everything made before is gone.
     void RestartWithTimeline(const std::string& timelineJson);

@@ -62,15 +62,7 @@ protected:
         engine::Log::SetEchoToStderr(true);
         EngineFixture::TearDown();
     }
-    bool StepUntil(const std::function<bool()>& done, double wallSeconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& done, double wallSeconds = 10) { return StepUntilWall(done, wallSeconds); }
     // Runs a switch request; its outcome lands in 'outcome'.
     engine::RoutineId Flag(std::string& outcome) {
         return host->StartCoroutine(ServerConnector::RequestGamePromotFlag(
