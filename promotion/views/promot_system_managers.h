@@ -192,6 +192,10 @@ public:
     // a download since the last refresh; the automatic one runs every 10 s of real time.
     void FreshResourceReadyGameList(bool forceFresh);
     void CheckAutoFreshResourceReadyGameList();
+    // The broadcast to show after 'preShowItem' (wrapping round) among those of the given kinds
+    // that are ready (no kinds: all); media-only ones wait for their picture or video.
+    std::optional<PromotResponseBroadcastInfo> GetPromotBroadcastInfo(const PromotResponseBroadcastInfo* preShowItem,
+                                                                      const std::vector<PromotBroadcastType>* displayTypes);
     // A random game, not 'cullItem' where there is a choice.
     static std::optional<PromotResponseGameInfoAndResource> GetRandomGamsInfo(
         const std::vector<PromotResponseGameInfoAndResource>& games, const PromotResponseGameInfo* cullItem);

@@ -106,3 +106,27 @@ void PromotSystemManagers::CheckAutoFreshResourceReadyGameList() {
 }
 
 }  // namespace PromotSystem
+
+namespace PromotSystem {
+
+std::optional<PromotResponseBroadcastInfo> PromotSystemManagers::GetPromotBroadcastInfo(
+    const PromotResponseBroadcastInfo* preShowItem, const std::vector<PromotBroadcastType>* displayTypes) {
+    if (!promotBroadcasts_.ExplainedValueFlag()) return std::nullopt;
+    std::vector<const PromotResponseBroadcastInfo*> ready;
+    for (const auto& broadcast : promotBroadcasts_.result) {
+        const PromotBroadcastType kind = broadcast.CheckBroadcastType();
+        if (displayTypes && !PromotResponseBroadcastInfo::CheckContainInDisplayTypes(*displayTypes, kind)) continue;
+        // Media alone is shown only once its picture, or failing that its video, is in hand.
+        if (kind == PromotBroadcastType::MediaOnly && !IsResourceReady(true, broadcast.imageResourceInfo()) &&
+            !IsResourceReady(true, broadcast.videoResourceInfo()))
+            continue;
+        ready.push_back(&broadcast);
+    }
+    if (ready.empty()) return std::nullopt;
+    if (ready.size() == 1 || !preShowItem) return *ready.front();
+    for (std::size_t i = 0; i < ready.size(); ++i)
+        if (ready[i]->id == preShowItem->id) return *ready[(i + 1) % ready.size()];
+    return *ready.front();
+}
+
+}  // namespace PromotSystem
