@@ -130,3 +130,42 @@ std::optional<PromotResponseBroadcastInfo> PromotSystemManagers::GetPromotBroadc
 }
 
 }  // namespace PromotSystem
+
+namespace PromotSystem {
+
+bool PromotSystemManagers::CheckSameResourceTypesArray(const std::vector<PromotResourceType>& list,
+                                                       const std::vector<PromotResourceType>& array) {
+    return list == array;
+}
+
+PromotResourceReadyInfo* PromotSystemManagers::ChechAndGetPromotGameReadyInfo(std::vector<PromotResourceType>* resourceTypes) {
+    if (!resourceTypes || resourceTypes->empty()) return nullptr;
+    std::sort(resourceTypes->begin(), resourceTypes->end());
+    for (auto& group : unSpeicalItemResourceReadyInfoList)
+        if (CheckSameResourceTypesArray(group.resourceTypes, *resourceTypes)) return &group;
+    unSpeicalItemResourceReadyInfoList.push_back({*resourceTypes, {}});
+    return &unSpeicalItemResourceReadyInfoList.back();
+}
+
+std::optional<PromotResponseGameInfoAndResource> PromotSystemManagers::GetPromotResourceInfo(
+    bool requireReady, std::vector<PromotResourceType>* resourceTypes, const PromotResponseGameInfo* cullItem) {
+    PromotResourceReadyInfo* group = ChechAndGetPromotGameReadyInfo(resourceTypes);
+    if (!group) return std::nullopt;
+    return GetPromotInfo(requireReady, cullItem, preLoadPromotInterstitialResourceCount, promotGames, group->resourceReadyGames,
+                         group->resourceTypes);
+}
+
+bool PromotSystemManagers::IsPromotResourceReady(std::vector<PromotResourceType>* resourceTypes) {
+    if (!enablePromot()) return false;
+    PromotResourceReadyInfo* group = ChechAndGetPromotGameReadyInfo(resourceTypes);
+    return group && (!group->resourceReadyGames.empty() || GetPromotResourceInfo(true, resourceTypes, nullptr));
+}
+
+bool PromotSystemManagers::IsPromotResourceReady(int gameCount, const std::vector<PromotResourceType>& resourceTypes) {
+    int passed = 0;
+    for (const auto& game : promotGames)
+        if (IsResourceReady(true, game, resourceTypes) && ++passed >= gameCount) return true;
+    return false;
+}
+
+}  // namespace PromotSystem

@@ -177,4 +177,23 @@ TEST_F(HubReadinessTest, BroadcastPickTakesTheNextReadyOneAndStartsMediaDownload
     ASSERT_NE(list[1].imageResourceInfo(), nullptr);
     EXPECT_NE(hub->FindLoader({list[1].imageResourceInfo()->resource_type, list[1].imageResourceInfo()->resource_id}), nullptr);
 }
+TEST_F(HubReadinessTest, UnitsWithTheSameTypesInAnyOrderShareOneReadyGroup) {
+    std::vector<PromotResourceType> first{PromotResourceType::FullScreenHouseAd, PromotResourceType::Icon};
+    std::vector<PromotResourceType> second{PromotResourceType::Icon, PromotResourceType::FullScreenHouseAd};
+    PromotResourceReadyInfo* a = hub->ChechAndGetPromotGameReadyInfo(&first);
+    PromotResourceReadyInfo* b = hub->ChechAndGetPromotGameReadyInfo(&second);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(hub->unSpeicalItemResourceReadyInfoList.size(), 1u);
+    std::vector<PromotResourceType> none;
+    EXPECT_EQ(hub->ChechAndGetPromotGameReadyInfo(&none), nullptr);
+    EXPECT_EQ(hub->ChechAndGetPromotGameReadyInfo(nullptr), nullptr);
+
+    hub->promotGames = {GameWithIcon("a"), GameWithIcon("b")};
+    hub->SetEnablePromot(true);
+    EXPECT_FALSE(hub->IsPromotResourceReady(&none));
+    EXPECT_TRUE(hub->IsPromotResourceReady(2, {}));
+    EXPECT_FALSE(hub->IsPromotResourceReady(3, {}));
+    EXPECT_FALSE(hub->IsPromotResourceReady(1, {PromotResourceType::Icon})) << "nothing downloaded";
+}
 }  // namespace
