@@ -192,6 +192,21 @@ public:
     // a download since the last refresh; the automatic one runs every 10 s of real time.
     void FreshResourceReadyGameList(bool forceFresh);
     void CheckAutoFreshResourceReadyGameList();
+    // Units with their own resource types share the ready group of the same types; the types are
+    // sorted in place. Without types, or with promotion off, nothing is ready.
+    PromotResourceReadyInfo* ChechAndGetPromotGameReadyInfo(std::vector<PromotResourceType>* resourceTypes);
+    static bool CheckSameResourceTypesArray(const std::vector<PromotResourceType>& list,
+                                            const std::vector<PromotResourceType>& array);
+    bool IsPromotResourceReady(std::vector<PromotResourceType>* resourceTypes);
+    std::optional<PromotResponseGameInfoAndResource> GetPromotResourceInfo(bool requireReady,
+                                                                           std::vector<PromotResourceType>* resourceTypes,
+                                                                           const PromotResponseGameInfo* cullItem);
+    // The more-games list's test: at least 'gameCount' promoted games have these resources loaded.
+    bool IsPromotResourceReady(int gameCount, const std::vector<PromotResourceType>& resourceTypes);
+    // The broadcast to show after 'preShowItem' (wrapping round) among those of the given kinds
+    // that are ready (no kinds: all); media-only ones wait for their picture or video.
+    std::optional<PromotResponseBroadcastInfo> GetPromotBroadcastInfo(const PromotResponseBroadcastInfo* preShowItem,
+                                                                      const std::vector<PromotBroadcastType>* displayTypes);
     // A random game, not 'cullItem' where there is a choice.
     static std::optional<PromotResponseGameInfoAndResource> GetRandomGamsInfo(
         const std::vector<PromotResponseGameInfoAndResource>& games, const PromotResponseGameInfo* cullItem);

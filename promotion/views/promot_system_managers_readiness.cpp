@@ -106,3 +106,66 @@ void PromotSystemManagers::CheckAutoFreshResourceReadyGameList() {
 }
 
 }  // namespace PromotSystem
+
+namespace PromotSystem {
+
+std::optional<PromotResponseBroadcastInfo> PromotSystemManagers::GetPromotBroadcastInfo(
+    const PromotResponseBroadcastInfo* preShowItem, const std::vector<PromotBroadcastType>* displayTypes) {
+    if (!promotBroadcasts_.ExplainedValueFlag()) return std::nullopt;
+    std::vector<const PromotResponseBroadcastInfo*> ready;
+    for (const auto& broadcast : promotBroadcasts_.result) {
+        const PromotBroadcastType kind = broadcast.CheckBroadcastType();
+        if (displayTypes && !PromotResponseBroadcastInfo::CheckContainInDisplayTypes(*displayTypes, kind)) continue;
+        // Media alone is shown only once its picture, or failing that its video, is in hand.
+        if (kind == PromotBroadcastType::MediaOnly && !IsResourceReady(true, broadcast.imageResourceInfo()) &&
+            !IsResourceReady(true, broadcast.videoResourceInfo()))
+            continue;
+        ready.push_back(&broadcast);
+    }
+    if (ready.empty()) return std::nullopt;
+    if (ready.size() == 1 || !preShowItem) return *ready.front();
+    for (std::size_t i = 0; i < ready.size(); ++i)
+        if (ready[i]->id == preShowItem->id) return *ready[(i + 1) % ready.size()];
+    return *ready.front();
+}
+
+}  // namespace PromotSystem
+
+namespace PromotSystem {
+
+bool PromotSystemManagers::CheckSameResourceTypesArray(const std::vector<PromotResourceType>& list,
+                                                       const std::vector<PromotResourceType>& array) {
+    return list == array;
+}
+
+PromotResourceReadyInfo* PromotSystemManagers::ChechAndGetPromotGameReadyInfo(std::vector<PromotResourceType>* resourceTypes) {
+    if (!resourceTypes || resourceTypes->empty()) return nullptr;
+    std::sort(resourceTypes->begin(), resourceTypes->end());
+    for (auto& group : unSpeicalItemResourceReadyInfoList)
+        if (CheckSameResourceTypesArray(group.resourceTypes, *resourceTypes)) return &group;
+    unSpeicalItemResourceReadyInfoList.push_back({*resourceTypes, {}});
+    return &unSpeicalItemResourceReadyInfoList.back();
+}
+
+std::optional<PromotResponseGameInfoAndResource> PromotSystemManagers::GetPromotResourceInfo(
+    bool requireReady, std::vector<PromotResourceType>* resourceTypes, const PromotResponseGameInfo* cullItem) {
+    PromotResourceReadyInfo* group = ChechAndGetPromotGameReadyInfo(resourceTypes);
+    if (!group) return std::nullopt;
+    return GetPromotInfo(requireReady, cullItem, preLoadPromotInterstitialResourceCount, promotGames, group->resourceReadyGames,
+                         group->resourceTypes);
+}
+
+bool PromotSystemManagers::IsPromotResourceReady(std::vector<PromotResourceType>* resourceTypes) {
+    if (!enablePromot()) return false;
+    PromotResourceReadyInfo* group = ChechAndGetPromotGameReadyInfo(resourceTypes);
+    return group && (!group->resourceReadyGames.empty() || GetPromotResourceInfo(true, resourceTypes, nullptr));
+}
+
+bool PromotSystemManagers::IsPromotResourceReady(int gameCount, const std::vector<PromotResourceType>& resourceTypes) {
+    int passed = 0;
+    for (const auto& game : promotGames)
+        if (IsResourceReady(true, game, resourceTypes) && ++passed >= gameCount) return true;
+    return false;
+}
+
+}  // namespace PromotSystem

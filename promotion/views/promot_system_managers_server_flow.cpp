@@ -213,6 +213,7 @@ void PromotSystemManagers::OnPromotBroadcasts(PromotResponseBodyGameBroadcasts& 
     PromotDebug::Log("RequestPromotBroadcastsSuccess:" + reply.ResponeState());
     promotBroadcasts_ = reply;
     CullBroadcasts();
+    GetPromotBroadcastInfo(nullptr, nullptr);  // starts the downloads of media broadcasts
 }
 
 void PromotSystemManagers::CullBroadcasts() {

@@ -153,4 +153,47 @@ TEST_F(HubReadinessTest, ANewListStartsTheDownloadsAndTheRefreshFillsTheReadyLis
     EXPECT_EQ(hub->promotBannerResourceReadyGames.size(), 1u);
     EXPECT_TRUE(hub->IsPromotBannerReady());
 }
+TEST_F(HubReadinessTest, BroadcastPickTakesTheNextReadyOneAndStartsMediaDownloads) {
+    PromotResponseBodyGameBroadcasts reply;
+    auto add = [&](const char* id, const char* content, const char* image) {
+        PromotResponseBroadcastInfo& b = reply.result.emplace_back();
+        b.id = id;
+        b.content = content;
+        b.image = image;
+    };
+    add("t1", "news", "");
+    add("m1", "", "https://127.0.0.1:1/media/m1.png");
+    add("t2", "more news", "");
+    EXPECT_FALSE(hub->GetPromotBroadcastInfo(nullptr, nullptr)) << "values not yet explained";
+    reply.ExplainValues();
+    hub->SetPromotBroadcasts(reply);
+    const auto& list = hub->promotBroadcasts().result;
+    EXPECT_EQ(hub->GetPromotBroadcastInfo(nullptr, nullptr)->id, "t1");
+    EXPECT_EQ(hub->GetPromotBroadcastInfo(&list[0], nullptr)->id, "t2") << "the media one has nothing loaded";
+    EXPECT_EQ(hub->GetPromotBroadcastInfo(&list[2], nullptr)->id, "t1");
+    EXPECT_EQ(hub->GetPromotBroadcastInfo(&list[1], nullptr)->id, "t1") << "an unknown previous one gives the first";
+    const std::vector<PromotBroadcastType> mediaOnly{PromotBroadcastType::MediaOnly};
+    EXPECT_FALSE(hub->GetPromotBroadcastInfo(nullptr, &mediaOnly));
+    ASSERT_NE(list[1].imageResourceInfo(), nullptr);
+    EXPECT_NE(hub->FindLoader({list[1].imageResourceInfo()->resource_type, list[1].imageResourceInfo()->resource_id}), nullptr);
+}
+TEST_F(HubReadinessTest, UnitsWithTheSameTypesInAnyOrderShareOneReadyGroup) {
+    std::vector<PromotResourceType> first{PromotResourceType::FullScreenHouseAd, PromotResourceType::Icon};
+    std::vector<PromotResourceType> second{PromotResourceType::Icon, PromotResourceType::FullScreenHouseAd};
+    PromotResourceReadyInfo* a = hub->ChechAndGetPromotGameReadyInfo(&first);
+    PromotResourceReadyInfo* b = hub->ChechAndGetPromotGameReadyInfo(&second);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(hub->unSpeicalItemResourceReadyInfoList.size(), 1u);
+    std::vector<PromotResourceType> none;
+    EXPECT_EQ(hub->ChechAndGetPromotGameReadyInfo(&none), nullptr);
+    EXPECT_EQ(hub->ChechAndGetPromotGameReadyInfo(nullptr), nullptr);
+
+    hub->promotGames = {GameWithIcon("a"), GameWithIcon("b")};
+    hub->SetEnablePromot(true);
+    EXPECT_FALSE(hub->IsPromotResourceReady(&none));
+    EXPECT_TRUE(hub->IsPromotResourceReady(2, {}));
+    EXPECT_FALSE(hub->IsPromotResourceReady(3, {}));
+    EXPECT_FALSE(hub->IsPromotResourceReady(1, {PromotResourceType::Icon})) << "nothing downloaded";
+}
 }  // namespace
