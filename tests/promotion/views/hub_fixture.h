@@ -24,15 +24,7 @@ protected:
         engine::Log::SetEchoToStderr(true);
         EngineFixture::TearDown();
     }
-    bool StepUntil(const std::function<bool()>& done, double wallSeconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& done, double wallSeconds = 10) { return StepUntilWall(done, wallSeconds); }
     // Frames for a short while, for requests that must not come.
     void Settle() { StepUntil([] { return false; }, 0.25); }
 
