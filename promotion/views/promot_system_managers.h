@@ -3,6 +3,7 @@
 // loaders, the event batches and the click and install records every display unit draws from.
 // Until the switches arrive it answers as before any server reply: promotion off, paid ads on.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@
 #include "promotion/net/promot_responses.h"
 #include "promotion/net/promot_flag.h"
 #include "promotion/views/promot_banner_show_options.h"
+
+namespace PromotSystem {
+class PromotDetailFillItem;
+}
 
 namespace PromotSystem {
 
@@ -238,6 +243,28 @@ public:
     void ShowBannerAd(const PromotBannerShowOptions& options);
     void ShowBannerAd() { ShowBannerAd(preBannerShowOptions); }
     void HideBannerAd();
+
+    // Impressions, clicks and the click and install records, reported to the server.
+    void AddDisplayedEvent(PromotDetailFillItem* item, bool checkSendCondition = false);
+    void AddClickEvent(PromotDetailFillItem* item);
+    void CheckAddInnerInstallOtherAndClickEvent(const PromotResponseGameInfo* gameInfo, const std::string& broadcast_Id);
+    void SendBroadcastClickEvent(const PromotResponseBroadcastInfo& broadcastInfo);
+    void SendBroadcastDisplayEvent(const PromotResponseBroadcastInfo& broadcastInfo);
+    void SendFavoriteTagEventToServer(const PromotResponseGameInfo& gameInfo);
+    void CheckAutoSendDelayEvents();
+    void CheckSendFirstClickAndEachClickEvent();
+    void CheckSendInnerInstallOtherEvent();
+
+    // The scroll lists' game requests, answered once the lists (or the next unpromoted page) are in.
+    GetGameInfoRequest GetPromotGameInfos(engine::GameObject* item,
+                                          std::function<void(std::vector<PromotResponseGameInfoAndResource>&)> callback);
+    GetGameInfoRequest GetUnPromotGameInfos(engine::GameObject* item,
+                                            std::function<void(std::vector<PromotResponseGameInfoAndResource>&)> callback,
+                                            int startIndex);
+    bool NeedLoadMore(int currentCount, int targetIndex, int targetCount) const;
+    bool HasReachUnPromotListEnd() const { return unPromotGamesCurrentPage == -1; }
+    void CheckAndRemoveInstallGames();
+    bool CheckAllowOfferWallButton();
 
     void Awake() override;
     void OnDestroy() override;
