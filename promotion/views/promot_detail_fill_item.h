@@ -3,6 +3,8 @@
 // waiting to be reported; drawing the game and the report itself come with the full row.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/core.h"
 #include "promotion/net/promot_responses.h"
@@ -14,6 +16,8 @@ class PromotDetailFillItem : public engine::Component {
 public:
     // The row lists a game of the offer wall: it shows the reward and its clicks are recorded.
     bool isOfferWallRewardItem = false;
+    // Ids of the resources the row shows, reported with its impressions and clicks.
+    std::vector<std::string> resource_ids;
 
     const std::optional<PromotResponseGameInfoAndResource>& info() const { return info_; }
     bool hasPendingDisplayReport() const { return pendingDisplayReport_; }
