@@ -1,0 +1,36 @@
+#include "engine/core/scene_text_event.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+void SceneTextEvent::Invoke(const std::string& text, std::string_view context) {
+    // The calls may destroy or rebind what holds this event: work on a copy.
+    std::vector<SceneCall> due = calls;
+    for (const SceneCall& call : due) {
+        std::string what = std::string(context) + ": " + call.component + "." + call.method;
+        GameObject* go = call.object.Get();
+        if (!go) {
+            Log::Error(what + ": its object is missing");
+            continue;
+        }
+        Component* target = go->GetComponent(call.component);
+        if (!target) {
+            Log::Error(what + ": '" + go->name() + "' has no " + call.component);
+            continue;
+        }
+        const SceneCallRegistry::Call* m = SceneCallRegistry::Find(target->GetType(), call.method);
+        if (!m) {
+            Log::Error(what + ": no such operation with an argument");
+            continue;
+        }
+        Guarded(what.c_str(), target, [&] {
+            std::string error;
+            if (!(*m)(*target, text, &error)) Log::Error(what + ": " + error);
+        });
+    }
+    listeners_.Invoke(text);
+}
+
+}  // namespace engine
