@@ -239,6 +239,23 @@ TEST_F(HubEventsTest, AGamesFirstClickIsSentOnceAlsoWhileInFlightAndAfterARestar
     EXPECT_EQ(server.Count(kFirstClick), 1);
 }
 
+TEST_F(HubEventsTest, TheEachClicksWaitAlsoForTheFirstClickOfABroadcastWithoutAGame) {
+    PromotResponseBroadcastInfo broadcast;
+    broadcast.id = "b1";
+    server.Script(kFirstClick, ServedReply::Json(R"({"code":"0000"})").With(ReplyFault::Held));
+    hub->SendBroadcastClickEvent(broadcast);
+    hub->SendBroadcastClickEvent(broadcast);
+    ASSERT_TRUE(StepUntil([&] { return server.Count(kFirstClick) == 1; }));
+    Settle();
+    EXPECT_EQ(server.Count(kEachClick), 0);
+    EXPECT_TRUE(hub->waitForSendFirstClickDatas.empty());
+    server.http().Release();
+    ASSERT_TRUE(StepUntil([&] { return server.Count(kEachClick) == 2 && QueuesIdle(); }));
+    EXPECT_EQ(server.Count(kFirstClick), 1);
+    EXPECT_TRUE(PromotPlayerPrefs::CheckHasRecordBroadcastFirstClickEvent("b1")->hasSendInnerFirstClick);
+    EXPECT_TRUE(PromotPlayerPrefs::GetInnerInstallOtherRecordData().empty());
+}
+
 TEST_F(HubEventsTest, AFailedFirstClickIsSentAsAnEachClickAndQueuedAgainByTheNextClick) {
     server.Script(kFirstClick, ServedReply::Json(kBusy));
     engine::LogCapture log;
