@@ -256,6 +256,15 @@ TEST_F(HubEventsTest, TheEachClicksWaitAlsoForTheFirstClickOfABroadcastWithoutAG
     EXPECT_TRUE(PromotPlayerPrefs::GetInnerInstallOtherRecordData().empty());
 }
 
+TEST_F(HubEventsTest, AQueuedFirstClickAlreadyMarkedSentIsSkipped) {
+    hub->AddClickEvent(Row("g1", {"r"}));
+    ASSERT_EQ(hub->waitForSendFirstClickDatas.size(), 1u);
+    PromotPlayerPrefs::CheckHasRecordInnerFirstClickEvent("g1")->hasSendInnerFirstClick = true;
+    ASSERT_TRUE(StepUntil([&] { return server.Count(kEachClick) == 1 && QueuesIdle(); }));
+    Settle();
+    EXPECT_EQ(server.Count(kFirstClick), 0);
+}
+
 TEST_F(HubEventsTest, AFailedFirstClickIsSentAsAnEachClickAndQueuedAgainByTheNextClick) {
     server.Script(kFirstClick, ServedReply::Json(kBusy));
     engine::LogCapture log;
