@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -133,6 +134,11 @@ TEST_F(HubPagesTest, ScrollListsAreAnsweredPageByPageUpToTheEndMark) {
     ASSERT_TRUE(StepUntil([&] { return hub->unPromotGames.size() == 2; }));
     EXPECT_EQ(hub->unPromotGamesPageElementCount, 2);
     EXPECT_EQ(server.Count(kPages), 1) << "page 1 follows the list, no further page unasked";
+    const auto requests = server.Requests();
+    const auto list = std::find_if(requests.begin(), requests.end(), [](const RecordedRequest& r) { return r.path == kList; });
+    const auto page = std::find_if(requests.begin(), requests.end(), [](const RecordedRequest& r) { return r.path == kPages; });
+    ASSERT_TRUE(list < page && page != requests.end());
+    EXPECT_EQ(nlohmann::json::parse(page->body).value("page", ""), "1");
 
     Answers first, second;
     EXPECT_TRUE(AskUnPromot(0, first).isDone());
