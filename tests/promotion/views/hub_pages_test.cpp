@@ -94,6 +94,9 @@ TEST_F(HubPagesTest, InstalledGamesAreReplacedFromThePageAndAllGoBackWhenTheReso
          {"g1", "u1"}, {}, {"u3", "u2"}, "Unknown Addition Game Id:zz"},
         {"resource request fails", R"({"code":"5000","msg":"busy"})", {"g1"}, {"r1", "r2"}, {"u1", "u2", "u3"},
          "RequestAdditionResourceFail:"},
+        {"a game left out of the reply goes back",
+         R"({"code":"0000","results":[{"game_id":"u1","resources":)" + icon + "}]}",
+         {"g1", "u1"}, {"r2"}, {"u2", "u3"}, nullptr},
     };
     SetList(GameJson("g1") + "," + GameJson("r1", "com.maker.racer") + "," + GameJson("r2", "com.maker.bike"));
     SetPage("1", GameJson("u1") + "," + GameJson("u2") + "," + GameJson("u3"));
@@ -112,7 +115,9 @@ TEST_F(HubPagesTest, InstalledGamesAreReplacedFromThePageAndAllGoBackWhenTheReso
         EXPECT_EQ(Ids(hub->promotGames_Installed), c.installed) << c.name;
         EXPECT_TRUE(hub->promotGames_Addition.empty()) << c.name;
         EXPECT_EQ(Ids(hub->unPromotGames), c.unpromoted) << c.name;
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << c.name;
+        }
     }
     // Only the two replacements were asked for, with the list's resource types.
     const auto requests = server.Requests();
