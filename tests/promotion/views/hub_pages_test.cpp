@@ -186,9 +186,12 @@ TEST_F(HubPagesTest, AFailedPageIsAskedAgainWhenAListNeedsGames) {
     SetList(GameJson("g1"));
     server.http().Route(kPages, [](const RecordedRequest&) { return ServedReply::Json(R"({"code":"5000","msg":"busy"})"); });
     hub->Init("Zone", "English");
+    Answers promoted;
+    hub->GetPromotGameInfos(engine::GameObject::Create("List"), [&](Games& games) { promoted.push_back(Ids(games)); });
     ASSERT_TRUE(StepUntil([&] { return server.Count(kPages) == 1 && !ServerConnector::inActioning(); }));
     Settle();
     EXPECT_EQ(server.Count(kPages), 1) << "not retried at once";
+    EXPECT_EQ(promoted, Answers{{"g1"}}) << "no replacement will come: the promoted games are answered";
     Answers answers;
     AskUnPromot(0, answers);
     ASSERT_TRUE(StepUntil([&] { return server.Count(kPages) == 2; }));
