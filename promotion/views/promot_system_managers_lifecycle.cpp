@@ -56,7 +56,7 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
     }
     // The application's own identifier, not the one the template was saved with.
     made->bundle_.clear();
-    Adopt(made);
+    if (!Current()) Adopt(made);
     return made;
 }
 
@@ -65,7 +65,9 @@ void PromotSystemManagers::Awake() {
         engine::DestroyImmediate(gameObject());
         return;
     }
-    Current() = engine::Handle<PromotSystemManagers>(this);
+    // A hub placed in a scene counts as the one made for this run.
+    firstInit = false;
+    Adopt(this);
     SetDebug();
     engine::DontDestroyOnLoad(gameObject());
 }
