@@ -134,9 +134,10 @@ void PromotScrollList::UpdateScrollSizeState() {
     SetFlags(dragToLoadMoreContentFlags, hasItems && !pending && !hasLoadAllContent);
     SetFlags(hasLoadAllContentFlags, hasLoadAllContent);
     CaculateScrollContentSize();
-    // Once more after the layout has settled.
+    // Once more after the layout has settled. A hidden list cannot run the delay; the window
+    // showing it asks for the size again.
     StopCoroutine(settleRoutine_);
-    settleRoutine_ = StartCoroutine(SettleContentSize());
+    settleRoutine_ = gameObject()->activeInHierarchy() ? StartCoroutine(SettleContentSize()) : 0;
 }
 
 engine::Routine PromotScrollList::SettleContentSize() {
@@ -161,25 +162,24 @@ void PromotScrollList::CaculateScrollContentSize() {
     const float w = layoutElementPreset->minWidth(), h = layoutElementPreset->minHeight();
     const engine::Vector2 view = viewRect->rect().size();
     const engine::RectOffset& padding = layoutGroup->padding();
+    const auto horizontalPadding = static_cast<float>(padding.horizontal()), verticalPadding = static_cast<float>(padding.vertical());
     engine::Transform* filler = minAreaEmptySpaceItemPrefab.Get();
     int fillerCount = 0;
-    auto describe = [&](const char* kind, float viewSize, float length, float spacing) {
-        return engine::Format("{0} count:({1}) view:({2}) length:({3}) cell:({4}, {5}) spacing:({6}) padding:({7}, {8}, {9}, {10})", kind, n,
-                              viewSize, length, w, h, spacing, padding.left, padding.right, padding.top, padding.bottom);
+    // 'lines' cells (or lines of 'perLine' cells) along the axis, padded up to the view.
+    auto layAlong = [&](const char* kind, Axis axis, int lines, int perLine, float cell, float spacing, float paddingSum) {
+        const float viewSize = axis == Axis::Horizontal ? view.x : view.y;
+        float length = GetMinLayoutSize(lines, cell, spacing, paddingSum) + CaculateAdditionLayoutSize(axis);
+        if (limitMinShowAreaSize && length < viewSize)
+            fillerCount = CaculateEmptySpaceElement(filler, n, perLine, length, viewSize, cell + spacing);
+        Debug(engine::Format("{0} count:({1}) view:({2}) length:({3}) cell:({4}, {5}) spacing:({6}) padding:({7}, {8}, {9}, {10})", kind,
+                             n, viewSize, length, w, h, spacing, padding.left, padding.right, padding.top, padding.bottom));
+        SetContentLength(axis, length);
     };
 
     if (auto* horizontal = dynamic_cast<engine::HorizontalLayoutGroup*>(layoutGroup.Get())) {
-        const float spacing = horizontal->spacing();
-        float length = GetMinLayoutSize(n, w, spacing, static_cast<float>(padding.horizontal())) + CaculateAdditionLayoutSize(Axis::Horizontal);
-        if (limitMinShowAreaSize && length < view.x) fillerCount = CaculateEmptySpaceElement(filler, n, 1, length, view.x, w + spacing);
-        Debug(describe("HorizontalLayoutGroup", view.x, length, spacing));
-        SetContentLength(Axis::Horizontal, length);
+        layAlong("HorizontalLayoutGroup", Axis::Horizontal, n, 1, w, horizontal->spacing(), horizontalPadding);
     } else if (auto* vertical = dynamic_cast<engine::VerticalLayoutGroup*>(layoutGroup.Get())) {
-        const float spacing = vertical->spacing();
-        float length = GetMinLayoutSize(n, h, spacing, static_cast<float>(padding.vertical())) + CaculateAdditionLayoutSize(Axis::Vertical);
-        if (limitMinShowAreaSize && length < view.y) fillerCount = CaculateEmptySpaceElement(filler, n, 1, length, view.y, h + spacing);
-        Debug(describe("VerticalLayoutGroup", view.y, length, spacing));
-        SetContentLength(Axis::Vertical, length);
+        layAlong("VerticalLayoutGroup", Axis::Vertical, n, 1, h, vertical->spacing(), verticalPadding);
     } else if (auto* grid = dynamic_cast<engine::GridLayoutGroup*>(layoutGroup.Get())) {
         if (scrollRect->horizontal() == scrollRect->vertical())
             PromotDebug::LogError(engine::Format("{0}: a grid list must scroll one way; horizontal:({1}) vertical:({2}), going by horizontal",
@@ -188,23 +188,11 @@ void PromotScrollList::CaculateScrollContentSize() {
         const engine::Vector2 spacing = grid->spacing();
         const engine::Vector2 layout = itemParent ? itemParent->rect().size() : view;
         if (scrollRect->horizontal()) {
-            const int rows = GetMaxElementCount(layout.y, h, spacing.y, static_cast<float>(padding.vertical()), showDebugLog);
-            const int columns = (n + rows - 1) / rows;
-            float length = GetMinLayoutSize(columns, w, spacing.x, static_cast<float>(padding.horizontal())) +
-                           CaculateAdditionLayoutSize(Axis::Horizontal);
-            if (limitMinShowAreaSize && length < view.x)
-                fillerCount = CaculateEmptySpaceElement(filler, n, rows, length, view.x, w + spacing.x);
-            Debug(describe("GridLayoutGroup horizontal", view.x, length, spacing.x));
-            SetContentLength(Axis::Horizontal, length);
+            const int rows = GetMaxElementCount(layout.y, h, spacing.y, verticalPadding, showDebugLog);
+            layAlong("GridLayoutGroup horizontal", Axis::Horizontal, (n + rows - 1) / rows, rows, w, spacing.x, horizontalPadding);
         } else {
-            const int perRow = GetMaxElementCount(layout.x, w, spacing.x, static_cast<float>(padding.horizontal()), showDebugLog);
-            const int lines = (n + perRow - 1) / perRow;
-            float length = GetMinLayoutSize(lines, h, spacing.y, static_cast<float>(padding.vertical())) +
-                           CaculateAdditionLayoutSize(Axis::Vertical);
-            if (limitMinShowAreaSize && length < view.y)
-                fillerCount = CaculateEmptySpaceElement(filler, n, perRow, length, view.y, h + spacing.y);
-            Debug(describe("GridLayoutGroup vertical", view.y, length, spacing.y));
-            SetContentLength(Axis::Vertical, length);
+            const int perRow = GetMaxElementCount(layout.x, w, spacing.x, horizontalPadding, showDebugLog);
+            layAlong("GridLayoutGroup vertical", Axis::Vertical, (n + perRow - 1) / perRow, perRow, h, spacing.y, verticalPadding);
         }
     } else {
         return;
