@@ -36,7 +36,14 @@ engine::Handle<SDKManager>& Current() {
         Current() = {};
         SDKManager::firstInit = true;
     });
+// None when the promotion template is missing: promotion then stays off, paid ads on.
 PromotSystemManagers* Hub() { return PromotSystemManagers::Instance(); }
+const PromotSystem::PromotResponseBodyPromotFlag& HubFlag() {
+    static const PromotSystem::PromotResponseBodyPromotFlag none;
+    PromotSystemManagers* hub = Hub();
+    return hub ? hub->promotFlag : none;
+}
+bool HubPromotes() { return Hub() && Hub()->enablePromot(); }
 }  // namespace
 
 const char* Name(SDKManager::InterstitialAdsType type) {
@@ -95,7 +102,7 @@ void SDKManager::Awake() {
     }
     Current() = engine::Handle<SDKManager>(this);
     engine::DontDestroyOnLoad(gameObject());
-    Hub()->Init(DeviceInfo::GetLocationZoneName(), DeviceInfo::GetLanguage());
+    if (PromotSystemManagers* hub = Hub()) hub->Init(DeviceInfo::GetLocationZoneName(), DeviceInfo::GetLanguage());
     isAdBannerOpen = engine::PlayerPrefs::GetInt(kBannerKey, isAdBannerOpen ? 1 : 0) != 0;
     isAdInterstitialOpen = engine::PlayerPrefs::GetInt(kInterstitialKey, isAdInterstitialOpen ? 1 : 0) != 0;
     AnalyticsSington::Sington();
@@ -113,13 +120,13 @@ void SDKManager::OnDestroy() {
 
 void SDKManager::Update() { CheckPromotBannerState(specialPromotBannerOptionBanenr.Get()); }
 
-bool SDKManager::CheckIfEnableCashAd_Banner() const { return Hub()->enableCashAd_Banner(); }
-bool SDKManager::CheckIfEnableCashAd_Interstitial() const { return Hub()->enableCashAd_Interstitial(); }
-bool SDKManager::CheckIfEnableCashAd_RewardVideo() const { return Hub()->enableCashAd_RewardVideo(); }
-bool SDKManager::CheckIfEnableMoregameInterstitial() const { return Hub()->enableMoreGameInsterstitial(); }
+bool SDKManager::CheckIfEnableCashAd_Banner() const { return !Hub() || Hub()->enableCashAd_Banner(); }
+bool SDKManager::CheckIfEnableCashAd_Interstitial() const { return !Hub() || Hub()->enableCashAd_Interstitial(); }
+bool SDKManager::CheckIfEnableCashAd_RewardVideo() const { return !Hub() || Hub()->enableCashAd_RewardVideo(); }
+bool SDKManager::CheckIfEnableMoregameInterstitial() const { return Hub() && Hub()->enableMoreGameInsterstitial(); }
 
-bool SDKManager::IsInterstitialHouseAdReady() const { return Hub()->IsPromotInterstitialReady(); }
-bool SDKManager::IsFullScreenInterstitialHouseAdReady() const { return Hub()->IsPromotFullScreenInterstitialReady(); }
+bool SDKManager::IsInterstitialHouseAdReady() const { return Hub() && Hub()->IsPromotInterstitialReady(); }
+bool SDKManager::IsFullScreenInterstitialHouseAdReady() const { return Hub() && Hub()->IsPromotFullScreenInterstitialReady(); }
 bool SDKManager::IsInterstitialAdReady() const {
     return CheckIfEnableCashAd_Interstitial() && MediationAdsManagers::IsInterstitialAdReady();
 }
@@ -185,12 +192,12 @@ void SDKManager::WatchRewardAdComplete() {
 
 bool SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType) {
     if (dialogType == MoreGameDialogType::SplashMoreGameList) return PromotMoreGamesList::Instance()->readyToShow;
-    return Hub()->hasLoadPromotGameList();
+    return Hub() && Hub()->hasLoadPromotGameList();
 }
 
 void SDKManager::OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType, const std::string& keyWrod) {
     if (!keyWrod.empty()) AnalyticsEvent::LogEventCount(keyWrod + " tap times {0}");
-    if (publisherPageFlag || !Hub()->hasLoadPromotGameList())
+    if (publisherPageFlag || !Hub() || !Hub()->hasLoadPromotGameList())
         GoToPublisherPage();
     else
         OpenGameList(dialogType);
@@ -198,7 +205,7 @@ void SDKManager::OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialog
 
 void SDKManager::OpenGameList(MoreGameDialogType dialogType) {
     engine::Log::Info("OpenGameList");
-    if (!Hub()->enablePromot()) return;
+    if (!HubPromotes()) return;
     if (dialogType == MoreGameDialogType::SplashMoreGameList) {
         engine::Handle<SDKManager> self(this);
         PromotMoreGamesList::Instance()->ShowAndCheck(nullptr, [self] { if (self) self->GoToPublisherPage(); }, 0, false, false);
@@ -208,7 +215,7 @@ void SDKManager::OpenGameList(MoreGameDialogType dialogType) {
 }
 
 void SDKManager::GoToPublisherPage() {
-    if (Hub()->promotFlag.account_url.empty() || !Hub()->enablePromot()) {
+    if (HubFlag().account_url.empty() || !HubPromotes()) {
         if (PublisherInfos* p = publisherInfos.Get())
             p->GoToPublisherPage();
         else
@@ -219,7 +226,7 @@ void SDKManager::GoToPublisherPage() {
 }
 
 void SDKManager::ShowGameRatePage() {
-    if (Hub()->promotFlag.game_url.empty()) {
+    if (HubFlag().game_url.empty()) {
         if (AppInfos* a = appInfos.Get())
             a->ShowGameRatePage();
         else
@@ -234,7 +241,7 @@ void SDKManager::ShowGameRatePage() {
 }
 
 std::string SDKManager::GetGameMarketUrl() {
-    if (!Hub()->promotFlag.game_url.empty()) return Hub()->promotFlag.game_url;
+    if (!HubFlag().game_url.empty()) return HubFlag().game_url;
     if (AppInfos* a = appInfos.Get()) return a->GetGameMarketUrl();
     return AppInfos::MarketUrlOf(engine::Application::identifier());
 }

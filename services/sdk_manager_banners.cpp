@@ -13,7 +13,7 @@ double Now() { return engine::Time::realtimeSinceStartup(); }
 const char* Flag(bool b) { return b ? "True" : "False"; }
 
 void HidePromotBannerIfShowing() {
-    if (PromotSystemManagers::IsInShowingBanner()) PromotSystemManagers::Instance()->HideBannerAd();
+    if (PromotSystemManagers::IsInShowingBanner()) PromotSystemManagers::existing()->HideBannerAd();
 }
 }  // namespace
 
@@ -64,7 +64,7 @@ void SDKManager::RemoveSpecialPromotBannerOptionComponent(SDKBannerAdComponent* 
 
 void SDKManager::LockBanner(engine::GameObject* item) {
     MediationAdsManagers::LockBanner(item);
-    PromotSystemManagers::Instance()->HideBannerAd();
+    if (PromotSystemManagers* hub = PromotSystemManagers::Instance()) hub->HideBannerAd();
 }
 
 void SDKManager::UnLockBanner(engine::GameObject* item) { MediationAdsManagers::UnLockBanner(item); }
@@ -91,7 +91,7 @@ void SDKManager::CheckPromotBannerState(engine::GameObject* holder) {
             HidePromotBannerIfShowing();
             return;
         }
-        if (!hub->IsPromotBannerReady() && facade->CheckIfEnableCashAd_Banner()) {
+        if (!(hub && hub->IsPromotBannerReady()) && facade->CheckIfEnableCashAd_Banner()) {
             UnLockBanner(holder);
             HidePromotBannerIfShowing();
             return;
@@ -106,5 +106,5 @@ void SDKManager::CheckPromotBannerState(engine::GameObject* holder) {
     bool same = CheckBannerOptions(MediationAdsManagers::preBannerPosition(), MediationAdsManagers::preBannerSize(),
                                    PromotSystemManagers::preBannerShowOptions);
     if (same && PromotSystemManagers::IsInShowingBanner()) return;
-    if (hub->IsPromotBannerReady()) hub->ShowBannerAd();
+    if (hub && hub->IsPromotBannerReady()) hub->ShowBannerAd();
 }

@@ -17,7 +17,8 @@ const char* Flag(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
 void SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition adPosition, bool ignoreMoreGameList) {
-    if (!PromotSystemManagers::Instance()->CheckAllowInterstitialAd(adPosition)) return;
+    PromotSystemManagers* hub = PromotSystemManagers::Instance();
+    if (hub && !hub->CheckAllowInterstitialAd(adPosition)) return;
     ShowInterstitialAdWithoutAdPosition(ignoreMoreGameList, std::string(PromotSystem::PositionName(adPosition)));
 }
 
@@ -65,7 +66,7 @@ void SDKManager::ShowInterstitialAds(InterstitialAdsType adType, bool autoDetect
         kind = DetectTargetAdType(adType);
     } else if (adType == Type::InterstitialAd) {
         if (!CheckIfEnableCashAd_Interstitial()) kind = DetectTargetAdType(adType);
-    } else if (!hub->enablePromot()) {
+    } else if (!hub || !hub->enablePromot()) {
         kind = DetectTargetAdType(adType);
     }
     if (kind == Type::InterstitialAd) {
@@ -73,7 +74,7 @@ void SDKManager::ShowInterstitialAds(InterstitialAdsType adType, bool autoDetect
         if (MediationAdsManagers* adapter = MediationAdsManagers::Instance()) adapter->ShowInterstitialAds();
         return;
     }
-    if (!hub->enablePromot()) return;
+    if (!hub || !hub->enablePromot()) return;
     if (kind == Type::FullScreenInterstitialHouseAd)
         hub->ShowFullScreenInterstitialAds();
     else

@@ -54,22 +54,13 @@ void PromotScrollList::Init() {
 }
 
 void PromotScrollList::Ask(const std::function<GetGameInfoRequest(Answer)>& send, OnAnswer onAnswer) {
-    answered_ = false;
     engine::Handle<PromotScrollList> self(this);
-    GetGameInfoRequest sent = send([self, onAnswer](std::vector<PromotResponseGameInfoAndResource>& games) {
-        if (!self) return;
-        self->answered_ = true;
-        self->request.state = PromotResourceInfoLoaderState::Success;
-        (self.Get()->*onAnswer)(games);
+    // The hub marks the request answered before handing the games on; one answered at once
+    // comes back done.
+    request = send([self, onAnswer](std::vector<PromotResponseGameInfoAndResource>& games) {
+        if (self) (self.Get()->*onAnswer)(games);
     });
-    // An answer given at once must not leave the request looking pending.
-    const bool answeredAlready = answered_;
-    request = std::move(sent);
-    if (answeredAlready) {
-        request.state = PromotResourceInfoLoaderState::Success;
-    } else {
-        UpdateScrollSizeState();
-    }
+    if (request.InRequesting()) UpdateScrollSizeState();
 }
 
 void PromotScrollList::GetItems() {

@@ -92,7 +92,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 protected:
-    // Sends a request to the hub; the answer marks it done before the games are handed on.
+    // Sends a request to the hub, which answers 'onAnswer' while the list lives.
     using Answer = std::function<void(std::vector<PromotResponseGameInfoAndResource>&)>;
     using OnAnswer = void (PromotScrollList::*)(const std::vector<PromotResponseGameInfoAndResource>&);
     void Ask(const std::function<GetGameInfoRequest(Answer)>& send, OnAnswer onAnswer);
@@ -105,7 +105,6 @@ private:
     void Debug(const std::string& line) const;
     engine::Routine SettleContentSize();
     engine::RoutineId settleRoutine_ = 0;
-    bool answered_ = false;
 };
 
 template <typename T>

@@ -8,10 +8,6 @@
 
 namespace PromotSystem {
 namespace {
-engine::Handle<PromotSystemManagers>& Current() {
-    static engine::Handle<PromotSystemManagers> current;
-    return current;
-}
 [[maybe_unused]] const int kForget =
     engine::EngineLoop::AddHook(engine::EngineLoop::HookPoint::Shutdown, [](const engine::EngineLoop::HookContext&) {
         PromotSystemManagers::preBannerShowOptions = PromotBannerShowOptions();
@@ -20,30 +16,6 @@ engine::Handle<PromotSystemManagers>& Current() {
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(PromotSystemManagers, "PromotSystem.PromotSystemManagers", engine::Component)
-
-PromotSystemManagers* PromotSystemManagers::existing() {
-    if (!Current()) Current() = engine::FindObjectOfType<PromotSystemManagers>();
-    return Current().Get();
-}
-
-PromotSystemManagers* PromotSystemManagers::Instance() {
-    if (PromotSystemManagers* found = existing()) return found;
-    engine::GameObject* go = engine::GameObject::Create("PromotSystemManagers");
-    engine::DontDestroyOnLoad(go);
-    return go->AddComponent<PromotSystemManagers>();
-}
-
-void PromotSystemManagers::Awake() {
-    if (Current() && Current().Get() != this) {
-        engine::DestroyImmediate(gameObject());
-        return;
-    }
-    Current() = engine::Handle<PromotSystemManagers>(this);
-}
-
-void PromotSystemManagers::OnDestroy() {
-    if (Current().Get() == this) Current() = {};
-}
 
 void PromotSystemManagers::Init(const std::string& locationZone, const std::string& deviceLanguage) {
     PromotDebug::Log(std::string("PromotSystemManagers.Init. locationZone:(") + locationZone + "), deviceLanguage:(" +

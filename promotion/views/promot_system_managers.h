@@ -29,9 +29,14 @@ namespace PromotSystem {
 class PromotSystemManagers : public engine::Component {
     ENGINE_COMPONENT(PromotSystemManagers)
 public:
-    // Found in the scene, or made as a new object of that name that survives scene loads.
+    // Found in the scene, or made once per run from the "PromotSystemManagers" template and kept
+    // across scene loads; none (logged) when there is no template.
     static PromotSystemManagers* Instance();
     static PromotSystemManagers* existing();
+    static constexpr const char* kTemplateName = "PromotSystemManagers";
+    // Making the hub from the template is still allowed: cleared after the first attempt or
+    // when a hub was found in a scene.
+    static inline bool firstInit = true;
 
     static constexpr const char* unknownCountryOrLang = "Unknown";
 
@@ -295,13 +300,31 @@ public:
                                             int startIndex);
     bool NeedLoadMore(int currentCount, int targetIndex, int targetCount) const;
     bool HasReachUnPromotListEnd() const { return unPromotGamesCurrentPage == -1; }
+    // The next unpromoted page; its games also replace installed promoted games.
+    void RequestUnPromotListFromServer();
+    // Drops the games installed since the lists were made; an emptied list starts over from the
+    // game list.
     void CheckAndRemoveInstallGames();
+    void CullInstallBroadcastGame();
+    static void RemoveInstallGameFromList(std::vector<PromotResponseGameInfoAndResource>& list, const std::string& gameId);
     bool CheckAllowOfferWallButton();
 
     void Awake() override;
     void OnDestroy() override;
+    void VisitFields(engine::FieldVisitor& v) override;
 
 private:
+    void OnUnPromotList(PromotResponseBodyUnPromotGames& reply, int page);
+    void OnUnPromotListFail(const std::string& text);
+    // Pairs installed games with the page's games, which leave the page; gives the new pairs.
+    std::vector<PromotResponseGameInfoAndResource> TakeReplacementGames(std::vector<PromotResponseGameInfoAndResource>& page);
+    void RequestAdditionResourceFromServer(const std::vector<PromotResponseGameInfoAndResource>& additions);
+    void OnAdditionResource(PromotResponseBodyPromotResources& reply, const std::vector<std::string>& requested);
+    void OnAdditionResourceFail(const std::string& text, const std::vector<std::string>& requested);
+    void ReturnAdditionsToUnPromot(const std::vector<std::string>& gameIds);
+    void CheckPromotGameInfosCallbacks();
+    void CheckUnPromotGameInfosCallbacks();
+    bool TryAnswerUnPromotRequest(GetGameInfoRequest& request);
     void OnPromotFlag(PromotResponseBodyPromotFlag& reply);
     void OnPromotFlagFail(const std::string& text);
     void OnPromotList(PromotResponseBodyOnPromotGames& reply);

@@ -162,15 +162,4 @@ bool PromotSystemManagers::IsResourceReady(bool forceLoad, const PromotResponseG
     return ready;
 }
 
-void PromotSystemManagers::Update() {
-    if (listRefetchDue_) {
-        listRefetchDue_ = false;
-        Init(false);
-    }
-    CheckAutoFreshResourceReadyGameList();
-    CheckAutoSendDelayEvents();
-    CheckInnerInstallOtherScanTime();
-    CheckSendFirstClickAndEachClickEvent();
-}
-
 }  // namespace PromotSystem

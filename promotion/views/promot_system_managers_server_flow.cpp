@@ -191,7 +191,10 @@ void PromotSystemManagers::BuildPromotLists(const PromotResponseBodyOnPromotGame
     FreshResourceReadyGameList(true);
 }
 
-void PromotSystemManagers::OnPromotList(PromotResponseBodyOnPromotGames& reply) { BuildPromotLists(reply); }
+void PromotSystemManagers::OnPromotList(PromotResponseBodyOnPromotGames& reply) {
+    BuildPromotLists(reply);
+    RequestUnPromotListFromServer();
+}
 
 void PromotSystemManagers::RequestPromotBroadcastsFromServer() {
     PromotDebug::Log(std::string("RequestPromotBroadcastsFromServer. hasSetCountryAndLang(") + TrueFalse(hasSetCountryAndLang) +
@@ -226,12 +229,9 @@ void PromotSystemManagers::CullBroadcasts() {
             PromotDebug::LogWarning("Cull target Broadcast Game is current runing game:" + broadcast.game.ToString());
             return true;
         }
-        if (cullInstalledGames() && IsInstalled(broadcast.game)) {
-            PromotDebug::LogWarning("Cull installed Broadcast Game " + broadcast.game.ToString());
-            return true;
-        }
         return false;
     });
+    CullInstallBroadcastGame();
     // Stable, so broadcasts of one rank keep the server's order.
     std::stable_sort(list.begin(), list.end(),
                      [](const PromotResponseBroadcastInfo& a, const PromotResponseBroadcastInfo& b) { return a.sort < b.sort; });

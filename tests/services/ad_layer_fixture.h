@@ -44,7 +44,13 @@ protected:
                               std::vector<PromotSystem::PromotResponseGameInfoAndResource>& readyGames, bool ready) {
         candidates.clear();
         readyGames.clear();
-        if (ready) candidates.emplace_back().game_id = "house";
+        if (!ready) return;
+        candidates.emplace_back().game_id = "house";
+        // The template names the pictures each kind shows; this game needs none.
+        if (auto* hub = Hub()) {
+            hub->promotInterstitialResourceTypes.clear();
+            hub->promotFullScreenInterstitialResourceTypes.clear();
+        }
     }
     static int Counted(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0); }
     static engine::Vector2 CloseButtonOnScreen() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
 #include "promotion/data/promot_platform.h"
 #include "promotion/data/promot_player_prefs.h"
 #include "promotion/views/hub_fixture.h"
@@ -21,6 +22,7 @@ constexpr const char* kFirstClick = "/statistic/game/innerfirstclick";
 constexpr const char* kEachClick = "/statistic/game/inneratclick";
 constexpr const char* kInnerInstall = "/statistic/game/innerinstall";
 constexpr const char* kFavorite = "/statistic/game/favorite";
+constexpr const char* kBroadcastShow = "/statistic/game/broadcast/show";
 constexpr const char* kBusy = R"({"code":"5000","msg":"busy"})";
 
 std::string PackageOf(const std::string& id) { return "com.other." + id; }
@@ -208,6 +210,11 @@ TEST_F(HubEventsTest, EachKindOfClickRecordsItsPromotionIds) {
     ASSERT_TRUE(PromotPlayerPrefs::CheckHasRecordBroadcastFirstClickEvent("b2"));
     EXPECT_TRUE(PromotPlayerPrefs::CheckHasRecordBroadcastFirstClickEvent("b2")->hasSendInnerFirstClick);
     EXPECT_EQ(server.Count(kFavorite), 0);  // no game had tags
+
+    // A broadcast on screen is reported at once, unbatched.
+    hub->SendBroadcastDisplayEvent(withoutGame);
+    ASSERT_TRUE(StepUntil([&] { return server.Count(kBroadcastShow) == 1; }));
+    EXPECT_EQ(Bodies(kBroadcastShow)[0], (nlohmann::json{{"game_id", "self"}, {"promot_broadcast_id", "b2"}}));
 }
 
 TEST_F(HubEventsTest, AGamesFirstClickIsSentOnceAlsoWhileInFlightAndAfterARestart) {
@@ -232,6 +239,32 @@ TEST_F(HubEventsTest, AGamesFirstClickIsSentOnceAlsoWhileInFlightAndAfterARestar
     EXPECT_EQ(server.Count(kFirstClick), 1);
 }
 
+TEST_F(HubEventsTest, TheEachClicksWaitAlsoForTheFirstClickOfABroadcastWithoutAGame) {
+    PromotResponseBroadcastInfo broadcast;
+    broadcast.id = "b1";
+    server.Script(kFirstClick, ServedReply::Json(R"({"code":"0000"})").With(ReplyFault::Held));
+    hub->SendBroadcastClickEvent(broadcast);
+    hub->SendBroadcastClickEvent(broadcast);
+    ASSERT_TRUE(StepUntil([&] { return server.Count(kFirstClick) == 1; }));
+    Settle();
+    EXPECT_EQ(server.Count(kEachClick), 0);
+    EXPECT_TRUE(hub->waitForSendFirstClickDatas.empty());
+    server.http().Release();
+    ASSERT_TRUE(StepUntil([&] { return server.Count(kEachClick) == 2 && QueuesIdle(); }));
+    EXPECT_EQ(server.Count(kFirstClick), 1);
+    EXPECT_TRUE(PromotPlayerPrefs::CheckHasRecordBroadcastFirstClickEvent("b1")->hasSendInnerFirstClick);
+    EXPECT_TRUE(PromotPlayerPrefs::GetInnerInstallOtherRecordData().empty());
+}
+
+TEST_F(HubEventsTest, AQueuedFirstClickAlreadyMarkedSentIsSkipped) {
+    hub->AddClickEvent(Row("g1", {"r"}));
+    ASSERT_EQ(hub->waitForSendFirstClickDatas.size(), 1u);
+    PromotPlayerPrefs::CheckHasRecordInnerFirstClickEvent("g1")->hasSendInnerFirstClick = true;
+    ASSERT_TRUE(StepUntil([&] { return server.Count(kEachClick) == 1 && QueuesIdle(); }));
+    Settle();
+    EXPECT_EQ(server.Count(kFirstClick), 0);
+}
+
 TEST_F(HubEventsTest, AFailedFirstClickIsSentAsAnEachClickAndQueuedAgainByTheNextClick) {
     server.Script(kFirstClick, ServedReply::Json(kBusy));
     engine::LogCapture log;
@@ -247,16 +280,17 @@ TEST_F(HubEventsTest, AFailedFirstClickIsSentAsAnEachClickAndQueuedAgainByTheNex
     EXPECT_TRUE(PromotPlayerPrefs::CheckHasRecordInnerFirstClickEvent("g1")->hasSendInnerFirstClick);
 }
 
-TEST_F(HubEventsTest, AnInstallIsReportedOnceOnFocusAndTheNextByTheMinuteScan) {
+TEST_F(HubEventsTest, AnInstallIsReportedOnceOnFocusTheMinuteScanOrASceneChange) {
     hub->AddClickEvent(Row("g1", {"r"}));
     hub->AddClickEvent(Row("g1", {"r"}));
     hub->AddClickEvent(Row("g2", {"r"}));
-    EXPECT_EQ(PromotPlayerPrefs::GetInnerInstallOtherRecordData().size(), 2u);  // one per game
+    hub->AddClickEvent(Row("g3", {"r"}));
+    EXPECT_EQ(PromotPlayerPrefs::GetInnerInstallOtherRecordData().size(), 3u);  // one per game
     hub->OnApplicationFocus(true);
     Settle();
     EXPECT_EQ(server.Count(kInnerInstall), 0);  // nothing installed yet
 
-    SetInstalled({"g1", "g2"});
+    SetInstalled({"g1", "g2", "g3"});
     engine::World::Instance().ApplicationFocus(false);
     Settle();
     EXPECT_EQ(server.Count(kInnerInstall), 0);
@@ -267,11 +301,14 @@ TEST_F(HubEventsTest, AnInstallIsReportedOnceOnFocusAndTheNextByTheMinuteScan) {
 
     Wait(61);
     ASSERT_TRUE(StepUntil([&] { return InstallRecord("g2")->hasSendInnerInstallOther && !hub->nowSendInstallOtherData; }));
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Other"));
+    ASSERT_TRUE(StepUntil([&] { return InstallRecord("g3")->hasSendInnerInstallOther && !hub->nowSendInstallOtherData; }));
+
     PromotPlayerPrefs::Forget();
     hub->OnApplicationFocus(true);
     Wait(61);
     Settle();
-    EXPECT_EQ(SentGames(kInnerInstall), (std::vector<std::string>{"g1", "g2"}));
+    EXPECT_EQ(SentGames(kInnerInstall), (std::vector<std::string>{"g1", "g2", "g3"}));
 }
 
 TEST_F(HubEventsTest, AScanMeetingAnInstallInFlightWaitsForItThenGoesOn) {

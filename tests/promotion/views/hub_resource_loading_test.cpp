@@ -87,6 +87,7 @@ TEST_F(HubResourceLoadingTest, AnExpiredAddressRefetchesTheListsAndKeepsTheGoodL
     const auto good = Served("good");
     hub->GetResourceLoader(true, &good);
     ASSERT_TRUE(StepUntil([&] { return StateOf(good) == State::Success; }));
+    hub->maxExpiresResourceUrlCount = 1;
     engine::LogCapture log;
     const auto expired = Served("old", ServedReply::Text("<Error><Code>AccessDenied</Code><Expires>x</Expires></Error>", 403));
     hub->GetResourceLoader(true, &expired);
@@ -120,6 +121,7 @@ TEST_F(HubReadinessTest, PicksAvoidTheGameShownLastAndNeedPromotionOn) {
     EXPECT_FALSE(PromotSystemManagers::GetRandomGamsInfo({}, nullptr));
 
     hub->promotInterstitialGames = games;
+    hub->promotInterstitialResourceTypes.clear();
     EXPECT_FALSE(hub->IsPromotInterstitialReady()) << "promotion is off";
     hub->SetEnablePromot(true);
     EXPECT_TRUE(hub->IsPromotInterstitialReady()) << "a kind with no resource types needs no download";

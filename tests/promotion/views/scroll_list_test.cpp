@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/grid_layout_group.h"
@@ -290,7 +292,7 @@ TEST_F(ScrollListTest, FlagsFollowRowsRequestsAndTheEnd) {
     EXPECT_EQ(shown(), (std::vector<int>{1, 0, 0, 0, 0})) << "no rows";
     list->AddInfos(MakeGames(2));
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 0, 1, 0})) << "rows, nothing asked";
-    list->request.state = State::DelayInRequesting;
+    list->request.SetState(State::DelayInRequesting);
     list->UpdateScrollSizeState();
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 1, 0, 0})) << "rows, a page on its way";
     list->AddInfos({});
@@ -336,33 +338,41 @@ TEST_F(ScrollListTest, RowsArePooledAndFilledForTheList) {
 
 TEST_F(ScrollListTest, UnpromotedPagesAreAskedOneAtATimeUntilTheEndMark) {
     auto* list = MakeList<PromotScrollList_UnPromotGames>();
-    list->infos = MakeGames(2);  // what the template held is dropped for the first page
+    GameObject* other = GameObject::Create("Other list");
+    auto waiting = [&] {
+        return std::count_if(hub->cacheGetUnPromotGameInfosCallbacks.begin(), hub->cacheGetUnPromotGameInfosCallbacks.end(),
+                             [&](const GetGameInfoRequest& r) { return r.item.Get() == list->gameObject(); });
+    };
+    // Another list's request makes the hub answer the waiting ones from what it holds now.
+    auto hubLooksAgain = [&] { hub->GetUnPromotGameInfos(other, {}, 0); };
+    hub->unPromotGamesPageElementCount = 3;
+
+    list->infos = MakeGames(2);  // what the template held gives way to the first page
     list->Init();
     EXPECT_TRUE(list->infos.empty());
+    EXPECT_TRUE(list->request.InRequesting());
     EXPECT_EQ(list->request.targetIndex, 0);
-    ASSERT_TRUE(list->request.callback);
-    // The hub keeps the request waiting until it holds the page.
-    list->request.state = State::InRequesting;
-    auto firstAnswer = list->request.callback;
-
     list->LoadNextPage();
     list->Init();
-    EXPECT_EQ(list->request.targetIndex, 0) << "nothing more is asked while a page is pending";
+    EXPECT_EQ(waiting(), 1) << "nothing more is asked while a page is pending";
 
-    Games page = MakeGames(3);
-    firstAnswer(page);
+    hub->unPromotGames = MakeGames(3);
+    hubLooksAgain();
     EXPECT_EQ(list->infos.size(), 3u);
     EXPECT_FALSE(list->request.InRequesting());
 
     list->LoadNextPage();
     EXPECT_EQ(list->request.targetIndex, 3) << "the next page starts after the games held";
-    Games end;
-    list->request.callback(end);
-    EXPECT_TRUE(list->hasLoadAllContent);
+    EXPECT_TRUE(list->request.InRequesting());
+    hub->unPromotGames = MakeGames(5);
+    hub->unPromotGamesCurrentPage = -1;  // the server's last page
+    hubLooksAgain();
+    EXPECT_EQ(list->infos.size(), 5u);
+    EXPECT_TRUE(list->hasLoadAllContent) << "the end mark completes the list";
 
-    list->request.targetIndex = -1;
     list->LoadNextPage();
-    EXPECT_EQ(list->request.targetIndex, -1) << "after the end mark nothing is asked again";
+    EXPECT_EQ(waiting(), 0) << "after the end mark nothing is asked again";
+    EXPECT_FALSE(list->request.InRequesting());
 }
 
 TEST_F(ScrollListTest, PromotedGamesReplaceWhatTheListHeld) {
@@ -370,9 +380,12 @@ TEST_F(ScrollListTest, PromotedGamesReplaceWhatTheListHeld) {
     list->infos = MakeGames(2);
     list->Init();
     EXPECT_EQ(ActiveItems(list->items), 2) << "what the list held is shown first";
-    ASSERT_TRUE(list->request.callback);
-    Games promoted = MakeGames(3, 20);
-    list->request.callback(promoted);
+    EXPECT_TRUE(list->request.InRequesting()) << "the hub has no promoted games yet";
+
+    hub->promotGames = MakeGames(3, 20);
+    list->request = {};
+    list->Init();  // the hub holds games: answered at once
+    EXPECT_FALSE(list->request.InRequesting());
     ASSERT_EQ(list->infos.size(), 3u);
     EXPECT_EQ(list->infos[0].game_id, "g20");
     EXPECT_EQ(ActiveItems(list->items), 3);
