@@ -20,6 +20,17 @@ void SceneCall::VisitFields(FieldVisitor& v) {
     v.Field("argument", argument);
 }
 
+Component* SceneCall::Target(const std::string& what) const {
+    GameObject* go = object.Get();
+    if (!go) {
+        Log::Error(what + ": its object is missing");
+        return nullptr;
+    }
+    Component* target = go->GetComponent(component);
+    if (!target) Log::Error(what + ": '" + go->name() + "' has no " + component);
+    return target;
+}
+
 bool SceneCallRegistry::Add(const ComponentType& type, std::string method, Call call) {
     Calls()[{&type, std::move(method)}] = std::move(call);
     return true;
@@ -38,16 +49,8 @@ void SceneEvent::Invoke(std::string_view context) {
     std::vector<SceneCall> due = calls;
     for (const SceneCall& call : due) {
         std::string what = std::string(context) + ": " + call.component + "." + call.method;
-        GameObject* go = call.object.Get();
-        if (!go) {
-            Log::Error(what + ": its object is missing");
-            continue;
-        }
-        Component* target = go->GetComponent(call.component);
-        if (!target) {
-            Log::Error(what + ": '" + go->name() + "' has no " + call.component);
-            continue;
-        }
+        Component* target = call.Target(what);
+        if (!target) continue;
         Guarded(what.c_str(), target, [&] {
             if (call.argument.empty()) {
                 if (auto* m = target->GetType().FindMethod(call.method))

@@ -30,6 +30,8 @@ struct SceneCall {
     std::string method;
     std::string argument;   // empty: the operation takes none
 
+    // The component the call goes to, or null after logging 'what' and why.
+    Component* Target(const std::string& what) const;
     void VisitFields(FieldVisitor& v);
 };
 

@@ -1,6 +1,6 @@
 #include "engine/core/scene_text_event.h"
 
-#include "engine/core/game_object.h"
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -10,16 +10,8 @@ void SceneTextEvent::Invoke(const std::string& text, std::string_view context) {
     std::vector<SceneCall> due = calls;
     for (const SceneCall& call : due) {
         std::string what = std::string(context) + ": " + call.component + "." + call.method;
-        GameObject* go = call.object.Get();
-        if (!go) {
-            Log::Error(what + ": its object is missing");
-            continue;
-        }
-        Component* target = go->GetComponent(call.component);
-        if (!target) {
-            Log::Error(what + ": '" + go->name() + "' has no " + call.component);
-            continue;
-        }
+        Component* target = call.Target(what);
+        if (!target) continue;
         const SceneCallRegistry::Call* m = SceneCallRegistry::Find(target->GetType(), call.method);
         if (!m) {
             Log::Error(what + ": no such operation with an argument");

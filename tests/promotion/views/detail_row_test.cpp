@@ -164,20 +164,37 @@ TEST_F(DetailRowTest, TheImpressionWaitsForTheRowToBeSeenAndOnlyTheLastFillRepor
     checker->checkPointList = {Handle<engine::Transform>(corner)};
     row->inScreenChecker = Handle<PromotInScreenChecker>(checker);
 
-    row->FillInfo(Game("a"));
+    const auto iconA = Resource("icon-a", PromotResourceType::Icon, "a");
+    const auto iconB = Resource("icon-b", PromotResourceType::Icon, "b");
+    Loaded(iconA, "a");
+    Loaded(iconB, "b");
+    row->imageInfos.resize(1);
+
+    row->FillInfo(Game("a", {iconA}));
     row->SendDisplayedPromotEvent(false);
     StepSeconds(3);
     EXPECT_TRUE(row->hasPendingDisplayReport()) << "a row never seen reports nothing";
+    EXPECT_TRUE(hub->currentDisplayedEventIds.empty());
 
     corner->SetPosition(engine::Vector3(10, 10, 0));
     StepSeconds(1.5);
-    row->FillInfo(Game("b"));
-    row->SendDisplayedPromotEvent(true);
+    row->FillInfo(Game("b", {iconB}));
+    row->SendDisplayedPromotEvent(false);
     StepSeconds(1.5);
     EXPECT_TRUE(row->hasPendingDisplayReport()) << "the new fill restarts the 2 s on screen";
     StepSeconds(0.6);
-    EXPECT_FALSE(row->hasPendingDisplayReport()) << "one report, run once the row has been seen";
-    EXPECT_EQ(row->gameInfo->game_id, "b");
+    EXPECT_FALSE(row->hasPendingDisplayReport());
+    ASSERT_EQ(hub->currentDisplayedEventIds.size(), 1u) << "one impression, for the second game";
+    EXPECT_EQ(hub->currentDisplayedEventIds[0].game_id, "b");
+    EXPECT_EQ(hub->currentDisplayedEventIds[0].resource_ids, std::vector<std::string>{"icon-b"});
+    StepSeconds(3);
+    EXPECT_EQ(hub->currentDisplayedEventIds.size(), 1u) << "and only once";
+
+    row->SendClickPromotEvent();
+    std::vector<PromotEventBodyPromotIDs> clicks = hub->currentClickEventIds;
+    clicks.insert(clicks.end(), hub->inSendingClickEventIds.begin(), hub->inSendingClickEventIds.end());
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].game_id, "b");
 }
 
 TEST_F(DetailRowTest, PicturesShowTheirLoadersPictureOnceLoadedAndFailedOnesAreRetried) {
