@@ -176,7 +176,7 @@ void PromotDetailFillItem::SendClickPromotEvent() {
         PromotDebug::LogWarning(name() + ": no game shown; the click is not reported");
         return;
     }
-    PromotSystemManagers::Instance()->AddClickEvent(this);
+    if (PromotSystemManagers* hub = PromotSystemManagers::Instance()) hub->AddClickEvent(this);
 }
 
 void PromotDetailFillItem::OpenPromotItem() {
@@ -214,7 +214,8 @@ bool PromotDetailFillItem::LoaderOf(const PromotResponseGameInfoAndResource* inf
     key.reset();
     const PromotResponseResourceInfo* resource = info ? info->GetResource(type, false) : nullptr;
     if (!resource) return false;
-    PromotResourceInfoLoader* loader = PromotSystemManagers::Instance()->GetResourceLoader(true, resource);
+    PromotSystemManagers* hub = PromotSystemManagers::Instance();
+    PromotResourceInfoLoader* loader = hub ? hub->GetResourceLoader(true, resource) : nullptr;
     if (!loader) return false;
     key = DetailResourceInfo::LoaderKey{loader->resourceInfo.resource_type, loader->resourceInfo.resource_id};
     return true;
