@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The promotion demo against the loopback promotion server, in a window (a virtual X server):
-# photographs of the interstitial and of the banner at the top and at the bottom edge. Each run
-# must log no error and say its unit was shown; the three pictures must differ.
+# photographs of both house ads and of the banner at the top and at the bottom edge. Each run must
+# log no error and say its unit was shown; the pictures must differ.
 set -u
 game="$1"
 server="$2"
@@ -45,10 +45,11 @@ shoot() {  # name, what the log says, button x y
 }
 
 shoot interstitial "interstitial" $interstitial_button
+shoot full-screen "full-screen interstitial" $full_screen_button
 shoot banner-top "banner at the top" $banner_top_button
 shoot banner-bottom "banner at the bottom" $banner_bottom_button
 
-for pair in "interstitial banner-top" "banner-top banner-bottom"; do
+for pair in "interstitial full-screen" "interstitial banner-top" "banner-top banner-bottom"; do
     set -- $pair
     if [ -s "$work/$1.png" ] && [ -s "$work/$2.png" ] && cmp -s "$work/$1.png" "$work/$2.png"; then
         echo "FAIL: $1 and $2 look the same"
