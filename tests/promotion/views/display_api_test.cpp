@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/scene/resources.h"
 #include "promotion/views/promot_banner.h"
 #include "promotion/views/promot_full_screen_interstital.h"
 #include "promotion/views/promot_interstital.h"
@@ -208,11 +212,31 @@ TEST_F(DisplayApiTest, AResetDestroysTheUnitsAndForgetsTheBannerRequest) {
     EXPECT_EQ(Hub::preBannerShowOptions, PromotBannerShowOptions());
 }
 
-TEST_F(DisplayApiTest, AMissingTemplateIsLoggedAndMakesNothing) {
+TEST_F(DisplayApiTest, WithoutTheTemplatesEachShowIsLoggedAndMakesNothing) {
+    std::filesystem::path assets = std::filesystem::path(dataDir) / "assets";
+    std::filesystem::create_directories(assets / "resources");
+    std::filesystem::copy(std::filesystem::path(PROJECT_SOURCE_ASSETS) / "project.json", assets / "project.json");
+    engine::Paths::SetAssetsDir(assets.string());
+    engine::Resources::ClearCache();
+    AllReady();
     engine::LogCapture log;
-    engine::Handle<PromotItem> none;
-    EXPECT_EQ(PromotItem::CheckAndCreate(none, true), nullptr) << "no template is named after the base";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't find target item:(PromotItem)"));
+
+    hub->ShowInterstitialAds();
+    hub->ShowFullScreenInterstitialAds();
+    hub->ShowBannerAd();
+    EXPECT_FALSE(hub->OpenPromotMoreGames(false)) << "no window was opened";
+    for (const char* name : {"PromotInterstital", "PromotFullScreenInterstital", "PromotBanner", "PromotMoregames"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("Can't find target item:(") + name + ")")) << name;
+    EXPECT_FALSE(hub->currentPromotInterstital);
+    EXPECT_FALSE(hub->currentPromotBannerItem);
+    EXPECT_FALSE(hub->InShowingInterstitalTypePromotItem());
+    EXPECT_FALSE(Hub::IsInShowingBanner());
+    engine::Paths::SetAssetsDir(PROJECT_SOURCE_ASSETS);
+    engine::Resources::ClearCache();
+
+    // The templates back again: the next request makes the unit.
+    hub->ShowInterstitialAds();
+    EXPECT_TRUE(hub->InShowingInterstitalTypePromotItem());
 }
 
 }  // namespace
