@@ -287,10 +287,42 @@ public:
     void CheckAddInnerInstallOtherAndClickEvent(const PromotResponseGameInfo* gameInfo, const std::string& broadcast_Id);
     void SendBroadcastClickEvent(const PromotResponseBroadcastInfo& broadcastInfo);
     void SendBroadcastDisplayEvent(const PromotResponseBroadcastInfo& broadcastInfo);
-    void SendFavoriteTagEventToServer(const PromotResponseGameInfo& gameInfo);
+    void SendFavoriteTagEventToServer(const PromotResponseGameInfoAndResource& gameInfo);
     void CheckAutoSendDelayEvents();
     void CheckSendFirstClickAndEachClickEvent();
     void CheckSendInnerInstallOtherEvent();
+    // The clock of the event timers: real time since start, in seconds.
+    static float NowTime();
+    static void AddPromotEvents(std::vector<PromotEventBodyPromotIDs>& batch, const PromotDetailFillItem* item);
+    void CheckSendClickEventToServer();
+    void CheckSendDisplayedEventToServer();
+    // Sends the gathered batch when none of the stream is in flight and its next time has come.
+    static void CheckSendPromotEventsToServer(float& nextSendTime, float minSendEventOffset,
+                                              std::vector<PromotEventBodyPromotIDs>& currentEventIds,
+                                              std::vector<PromotEventBodyPromotIDs>& inSendingEventIds,
+                                              const std::function<void()>& sendAction);
+    void SendClickEventToServer();
+    void SendDisplayedEventToServer();
+    void SendClickEventSuccess(PromotResponseBodyBaseMessage& reply);
+    void SendDisplayedEventSuccess(PromotResponseBodyBaseMessage& reply);
+    static void SendPromotEventsSuccess(std::vector<PromotEventBodyPromotIDs>& inSending, const std::string& handler,
+                                        const PromotResponseBodyBaseMessage& reply);
+    void SendClickEventFail(const std::string& text);
+    void SendDisplayedEventFail(const std::string& text);
+    // A failed batch goes back behind whatever was gathered meanwhile.
+    static void SendPromotEventsFail(std::vector<PromotEventBodyPromotIDs>& current,
+                                     std::vector<PromotEventBodyPromotIDs>& inSending, const std::string& handler,
+                                     const std::string& text);
+    void CheckAddInnerInstallOtherAndClickEvent(const PromotDetailFillItem* item);
+    void CheckAddBroadcastClickEvent(const std::string& broadcast_Id);
+    void SendGameInnerFirstClickEvent(const InnerInstallOtherRecordData& record);
+    void SendGameInnerEachClickEvent(const InnerInstallOtherRecordData& record);
+    // The install scan once its time has come and no install record is in flight.
+    void CheckInnerInstallOtherScanTime();
+    // A reset stops the requests in flight: their slots are freed, an unsent first click goes
+    // back to the front of its queue.
+    void ClearInFlightRecords();
+    void OnApplicationFocus(bool focused) override;
 
     // The scroll lists' game requests, answered once the lists (or the next unpromoted page) are in.
     GetGameInfoRequest GetPromotGameInfos(engine::GameObject* item,
@@ -320,6 +352,17 @@ private:
         return {loader.resourceInfo.resource_type, loader.resourceInfo.resource_id};
     }
     bool listRefetchDue_ = false;
+    void SendGameInnerFirstClickEventSuccess(const InnerInstallOtherRecordData& record, unsigned sendId,
+                                             const PromotResponseBodyBaseMessage& reply);
+    void SendGameInnerFirstClickEventFail(const InnerInstallOtherRecordData& record, unsigned sendId, const std::string& text);
+    void SendGameInnerEachClickEventDone(unsigned sendId);
+    void SendInnerInstallOtherEventSuccess(const InnerInstallOtherRecordData& record, unsigned sendId,
+                                           const PromotResponseBodyBaseMessage& reply);
+    void SendInnerInstallOtherEventFail(unsigned sendId, const std::string& text);
+    bool IsFirstClickWaiting(const InnerInstallOtherRecordData& record) const;
+    void QueueFirstClick(const InnerInstallOtherRecordData& record);
+    // Which send a reply answers, so a late reply never frees a newer record's slot.
+    unsigned firstClickSendId_ = 0, eachClickSendId_ = 0, installSendId_ = 0;
     static std::string WithoutSpaces(const std::string& text);
 
     std::string bundle_;

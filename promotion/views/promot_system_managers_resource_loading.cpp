@@ -168,6 +168,9 @@ void PromotSystemManagers::Update() {
         Init(false);
     }
     CheckAutoFreshResourceReadyGameList();
+    CheckAutoSendDelayEvents();
+    CheckInnerInstallOtherScanTime();
+    CheckSendFirstClickAndEachClickEvent();
 }
 
 }  // namespace PromotSystem

@@ -56,6 +56,7 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     inSendingClickEventIds.clear();
     currentDisplayedEventIds.clear();
     inSendingDisplayedEventIds.clear();
+    ClearInFlightRecords();
     cacheGetPromotGameInfosCallbacks.clear();
     cacheGetUnPromotGameInfosCallbacks.clear();
     if (forceClearAll) {
