@@ -14,6 +14,13 @@ ENGINE_REGISTER_COMPONENT(PromotDemoDriver, "PromotDemoDriver", engine::Componen
                           ENGINE_METHOD(PromotDemoDriver, ShowBannerBottom), ENGINE_METHOD(PromotDemoDriver, HideBanner))
 
 namespace {
+// The hub, or none with the reason logged (its template may be missing).
+PromotSystemManagers* HubFor(const std::string& what) {
+    PromotSystemManagers* hub = PromotSystemManagers::Instance();
+    if (!hub) engine::Log::Info("PromotDemo: " + what + " not shown: there is no promotion hub");
+    return hub;
+}
+
 void Report(const std::string& what, bool shown, PromotSystemManagers& hub, bool ready) {
     if (shown) {
         engine::Log::Info("PromotDemo: " + what + " shown");
@@ -27,13 +34,15 @@ void Report(const std::string& what, bool shown, PromotSystemManagers& hub, bool
 }  // namespace
 
 void PromotDemoDriver::ShowInterstitial() {
-    PromotSystemManagers* hub = PromotSystemManagers::Instance();
+    PromotSystemManagers* hub = HubFor("interstitial");
+    if (!hub) return;
     hub->ShowInterstitialAds();
     Report("interstitial", PromotSystemManagers::IsInDisplaying(hub->currentPromotInterstital), *hub, hub->IsPromotInterstitialReady());
 }
 
 void PromotDemoDriver::ShowFullScreenInterstitial() {
-    PromotSystemManagers* hub = PromotSystemManagers::Instance();
+    PromotSystemManagers* hub = HubFor("full-screen interstitial");
+    if (!hub) return;
     hub->ShowFullScreenInterstitialAds();
     Report("full-screen interstitial", PromotSystemManagers::IsInDisplaying(hub->currentPromotFullScreenInterstital), *hub,
            hub->IsPromotFullScreenInterstitialReady());
@@ -57,7 +66,8 @@ void PromotDemoDriver::HideBanner() {
 
 void PromotDemoDriver::Update() {
     if (bannerFramesLeft_ <= 0 || --bannerFramesLeft_ > 0) return;
-    PromotSystemManagers* hub = PromotSystemManagers::Instance();
+    PromotSystemManagers* hub = HubFor(bannerAsked_);
+    if (!hub) return;
     Report(bannerAsked_, PromotSystemManagers::IsInShowingBanner() && PromotSystemManagers::IsInDisplaying(hub->currentPromotBannerItem),
            *hub, hub->IsPromotBannerReady());
 }

@@ -56,6 +56,7 @@ protected:
     };
     static HouseShown TakeHouseShown() {
         auto* hub = Hub();
+        if (!hub) return {};
         HouseShown shown{hub->IsInDisplaying(hub->currentPromotInterstital) ? 1 : 0,
                          hub->IsInDisplaying(hub->currentPromotFullScreenInterstital) ? 1 : 0};
         PromotSystem::PromotItem::Hide(hub->currentPromotInterstital);

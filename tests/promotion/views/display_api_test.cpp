@@ -26,7 +26,11 @@ protected:
         EngineFixture::SetUp();
         engine::Log::SetEchoToStderr(false);
         hub = Hub::Instance();
-        hub->promotBannerResourceTypes.clear();
+        ASSERT_NE(hub, nullptr);
+        // The games here have nothing to download, whatever pictures the hub's template asks for.
+        for (auto* types : {&hub->promotBannerResourceTypes, &hub->promotInterstitialResourceTypes,
+                            &hub->promotFullScreenInterstitialResourceTypes, &hub->promotVideoResourceTypes})
+            types->clear();
     }
     void TearDown() override {
         engine::Log::SetEchoToStderr(true);

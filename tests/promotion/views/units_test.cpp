@@ -41,6 +41,14 @@ protected:
         engine::Log::SetEchoToStderr(true);
         EngineFixture::TearDown();
     }
+    // A hub whose kinds need no downloads, whatever pictures its template asks for.
+    static PromotSystemManagers* ReadyHub() {
+        PromotSystemManagers* hub = PromotSystemManagers::Instance();
+        for (auto* types : {&hub->promotBannerResourceTypes, &hub->promotInterstitialResourceTypes,
+                            &hub->promotFullScreenInterstitialResourceTypes, &hub->promotVideoResourceTypes})
+            types->clear();
+        return hub;
+    }
     template <typename T>
     static T* Bare() {
         return engine::GameObject::Create(T::StaticType().shortName)->template AddComponent<T>();
@@ -59,8 +67,7 @@ TEST_F(UnitsTest, EachKindDrawsFromItsOwnReadyListAndNothingWithoutAHubOrPromoti
     for (PromotItem* unit : all) EXPECT_FALSE(unit->IsPromotInfoReady()) << unit->name() << " without a hub";
     for (PromotItem* unit : all) EXPECT_FALSE(unit->GetPromotInfo(nullptr)) << unit->name() << " without a hub";
 
-    PromotSystemManagers* hub = PromotSystemManagers::Instance();
-    hub->promotBannerResourceTypes.clear();
+    PromotSystemManagers* hub = ReadyHub();
     // The candidates of each kind, as a list reply leaves them; the games have nothing to download.
     hub->promotGames = Games({"banner"});
     hub->promotInterstitialGames = Games({"interstitial"});
@@ -174,7 +181,7 @@ TEST_F(BannerLayoutTest, ATypeWithoutAPresetOrABannerWithoutACanvasScalerKeepsIt
 }
 
 TEST_F(UnitsTest, TheUnitTemplatesAreWiredAsTheHubNeedsThem) {
-    PromotSystemManagers* hub = PromotSystemManagers::Instance();
+    PromotSystemManagers* hub = ReadyHub();
     hub->SetEnablePromot(true);
     hub->promotInterstitialGames = Games({"a"});
     hub->promotFullScreenInterstitialGames = Games({"b"});
