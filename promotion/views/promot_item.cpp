@@ -5,7 +5,7 @@
 
 namespace PromotSystem {
 
-ENGINE_REGISTER_COMPONENT(PromotItem, "PromotSystem.PromotItem", engine::Component)
+ENGINE_REGISTER_COMPONENT(PromotItem, "PromotSystem.PromotItem", engine::Component, ENGINE_METHOD(PromotItem, Close))
 
 void PromotItem::VisitFields(engine::FieldVisitor& v) {
     v.Field("isOfferWallRewardItem", isOfferWallRewardItem);

@@ -34,6 +34,8 @@ public:
     void CheckInfoState();
     void DisplayInfo(const PromotResponseGameInfoAndResource* info);
     void SetOfferWallRewardItemFlag();
+    // For a close button in the unit's template: hides the unit as the hub's Hide does.
+    void Close() { gameObject()->SetActive(false); }
 
     // Clears the row for none; otherwise fills it and restarts its impression report.
     static void DisplayInfo(PromotDetailFillItem* row, const PromotResponseGameInfoAndResource* info);

@@ -81,49 +81,4 @@ const PromotResponseGameInfoAndResource* PromotSystemManagers::GetGameInfoFromAl
     return GetGameInfoFromAllGameList(gameId, &lists);
 }
 
-bool PromotSystemManagers::enableCashAd_Banner() const {
-    return PromotResponseBodyPromotFlag::ReadSwitch(promotFlag.enable_cash_ad_banner, true);
-}
-bool PromotSystemManagers::enableCashAd_Interstitial() const {
-    return PromotResponseBodyPromotFlag::ReadSwitch(promotFlag.enable_cash_ad_interstitial, true);
-}
-bool PromotSystemManagers::enableCashAd_RewardVideo() const {
-    return PromotResponseBodyPromotFlag::ReadSwitch(promotFlag.enable_cash_ad_rewardedvideo, true);
-}
-bool PromotSystemManagers::enableMoreGameInsterstitial() const {
-    return enablePromot() && PromotResponseBodyPromotFlag::ReadSwitch(promotFlag.enable_moregame_interstitial, true);
-}
-
-bool PromotSystemManagers::CheckAllowInterstitialAd(InterstitialAdPosition adPosition) const {
-    return promotFlag.CheckAllowInterstitialAd(adPosition);
-}
-
-void PromotSystemManagers::ShowInterstitialAds() {
-    if (IsPromotInterstitialReady()) ++interstitialsShown;
-}
-
-void PromotSystemManagers::ShowFullScreenInterstitialAds() {
-    if (IsPromotFullScreenInterstitialReady()) ++fullScreenInterstitialsShown;
-}
-
-bool PromotSystemManagers::OpenPromotMoreGames(bool isPublisher) {
-    if (isPublisher) return PromotPlatform::OpenMarketPage(promotFlag.account_url);
-    ++moreGamesWindowsOpened;
-    return true;
-}
-
-bool PromotSystemManagers::OpenGameMarketPage() { return PromotPlatform::OpenMarketPage(promotFlag.game_url); }
-
-bool PromotSystemManagers::IsInShowingBanner() {
-    PromotSystemManagers* hub = existing();
-    return isBannerWantShowNow && hub && hub->IsPromotBannerReady();
-}
-
-void PromotSystemManagers::ShowBannerAd(const PromotBannerShowOptions& options) {
-    preBannerShowOptions = options;
-    isBannerWantShowNow = true;
-}
-
-void PromotSystemManagers::HideBannerAd() { isBannerWantShowNow = false; }
-
 }  // namespace PromotSystem

@@ -22,6 +22,10 @@
 
 namespace PromotSystem {
 class PromotDetailFillItem;
+class PromotBanner;
+class PromotInterstital;
+class PromotFullScreenInterstital;
+class PromotMoregames;
 }
 
 namespace PromotSystem {
@@ -49,6 +53,10 @@ public:
     float autoFreshResourceTypeTimeInterval = 10;
     float autoFreshResourceTypeTimeLeft = 0;
     std::vector<PromotResourceType> requireAutoFreshResourceTypes;
+    engine::Handle<PromotBanner> currentPromotBannerItem;
+    engine::Handle<PromotInterstital> currentPromotInterstital;
+    engine::Handle<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
+    engine::Handle<PromotMoregames> currentPromotMoregames;
     int defaultMaxRetryCount = 1;
     std::map<std::string, int> retryActionRecord;
     PromotResponseBodyPromotFlag promotFlag;
@@ -138,11 +146,6 @@ public:
         const std::string& gameId, const std::vector<const std::vector<PromotResponseGameInfoAndResource>*>* lists);
     static int FindGameInfoListIndex(const std::vector<PromotResponseGameInfoAndResource>& list, const std::string& gameId);
 
-
-    // What was shown, for the developer tools and tests.
-    int interstitialsShown = 0;
-    int fullScreenInterstitialsShown = 0;
-    int moreGamesWindowsOpened = 0;
     // The ad layer's start-up call: the device's zone and language ("Unknown" when empty), then
     // a full reset.
     void Init(const std::string& locationZone, const std::string& deviceLanguage);
@@ -223,31 +226,65 @@ public:
     // The game has a resource of every type named.
     static bool HasEveryResourceType(const PromotResponseGameInfoAndResource& game, const std::vector<PromotResourceType>& types);
 
+    // The server's switches, read afresh at each call; before any reply promotion is off and the
+    // paid ads are on.
     bool enablePromot() const { return promotFlag.enable_promote_other; }
     void SetEnablePromot(bool on) { promotFlag.enable_promote_other = on; }
     bool enableCashAd_Banner() const;
     bool enableCashAd_Interstitial() const;
     bool enableCashAd_RewardVideo() const;
+    bool enableOfferWall() const;
     bool enableMoreGameInsterstitial() const;
     bool CheckAllowInterstitialAd(InterstitialAdPosition adPosition) const;
     int promotGamesCount() const { return enablePromot() ? static_cast<int>(promotGames.size()) : 0; }
     bool hasLoadPromotGameList() const { return promotGamesCount() > 0; }
 
+    // A promotion window is on screen (the exit dialog waits for it).
+    bool InShowingPromotMoregames() const;
+    bool InShowingInterstitalTypePromotItem() const;
+    template <typename T>
+    static bool IsInDisplaying(const engine::Handle<T>& item) {
+        return item && item->gameObject()->activeSelf();
+    }
+
+    // Shows the house ad of the kind, made from its template when missing, when promotion is on
+    // and a game of the kind is ready; otherwise nothing.
     void ShowInterstitialAds();
     void ShowFullScreenInterstitialAds();
-    // What the display units show now; set by tests until the units exist.
-    bool showingMoreGamesWindow = false;
-    bool showingInterstitialUnit = false;
-    bool InShowingPromotMoregames() const { return showingMoreGamesWindow; }
-    bool InShowingInterstitalTypePromotItem() const { return showingInterstitialUnit; }
 
+    // Opens the publisher's store page, or shows the more-games window (made on first call).
     bool OpenPromotMoreGames(bool isPublisher);
+    // The running game's own store page.
     bool OpenGameMarketPage();
 
+    // The banner has a ready game; false without a hub.
+    static bool bannerLoaded();
+    // Wanted, loaded, not locked and made; false without a hub.
     static bool IsInShowingBanner();
+    // Made or reloaded with the options (the last ones when none), then hidden again while a
+    // lock is held or promotion is off.
     void ShowBannerAd(const PromotBannerShowOptions& options);
     void ShowBannerAd() { ShowBannerAd(preBannerShowOptions); }
+    void LoadBanner(const PromotBannerShowOptions& options) { ShowBannerAd(options); }
+    void LoadBanner(const PromotBannerShowOptions& options, bool hide);
     void HideBannerAd();
+    void DestroyBannerAd();
+    // Each lock object keeps the banner hidden while it exists; releasing the last one shows a
+    // wanted banner again with its last options.
+    static void LockBanner(engine::GameObject* item);
+    static void UnLockBanner(engine::GameObject* item);
+    bool CheckIsLockBanner();
+    void ClearNullLockBannerItems();
+    static bool CompareShowOptions(const PromotBannerShowOptions& a, const PromotBannerShowOptions& b) { return a == b; }
+    static void CopyShowOptions(PromotBannerShowOptions& target, const PromotBannerShowOptions& value) {
+        target.Position = value.Position;
+        target.Size = value.Size;
+    }
+    static std::string GetOptionsInfo(const PromotBannerShowOptions& options) {
+        return std::string(Name(options.Position)) + "," + Name(options.Size);
+    }
+    // Destroys the banner, house-ad and more-games objects that exist (a reset of the hub).
+    void DestroyDisplayUnits();
 
     // Impressions, clicks and the click and install records, reported to the server.
     void AddDisplayedEvent(PromotDetailFillItem* item, bool checkSendCondition = false);

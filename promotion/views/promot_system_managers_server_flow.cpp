@@ -20,6 +20,7 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     PromotPlatform::ClearCacheInstalledInfos();
     requireAutoFreshResourceTypes.clear();
     autoFreshResourceTypeTimeLeft = autoFreshResourceTypeTimeInterval;
+    DestroyDisplayUnits();
     retryActionRecord.clear();
     if (forceClearAll) {
         promotFlag = PromotResponseBodyPromotFlag();

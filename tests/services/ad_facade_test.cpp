@@ -94,9 +94,10 @@ TEST_F(AdFacadeTest, MoreGamesCountTheKeywordAndFallBackToThePublisherPage) {
     Hub()->SetEnablePromot(true);
     Hub()->promotGames.resize(3);
     facade->OpenMoreGames(false, SDKManager::MoreGameDialogType::TapSperatorMoreGame, "");
-    EXPECT_EQ(Hub()->moreGamesWindowsOpened, 1);
+    ASSERT_TRUE(Hub()->InShowingPromotMoregames());
+    PromotSystem::PromotItem::Hide(Hub()->currentPromotMoregames);
     facade->OpenMoreGames(true, SDKManager::MoreGameDialogType::TapSperatorMoreGame, "");
-    EXPECT_EQ(Hub()->moreGamesWindowsOpened, 1) << "the publisher page even with games known";
+    EXPECT_FALSE(Hub()->InShowingPromotMoregames()) << "the publisher page even with games known";
 }
 
 TEST_F(AdFacadeTest, TheRatePageMarksRateMeDoneWhicheverLinkItOpens) {

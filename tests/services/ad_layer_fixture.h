@@ -9,7 +9,11 @@
 #include "engine/runtime/app_suspension.h"
 #include "engine/runtime/engine_loop.h"
 #include "engine/core/screen.h"
+#include "promotion/views/promot_banner.h"
+#include "promotion/views/promot_full_screen_interstital.h"
+#include "promotion/views/promot_interstital.h"
 #include "promotion/views/promot_more_games_list.h"
+#include "promotion/views/promot_moregames.h"
 #include "promotion/views/promot_system_managers.h"
 #include "sdk/ads/mediation_sdk.h"
 #include "services/mediation_ads_managers.h"
@@ -51,6 +55,19 @@ protected:
             hub->promotInterstitialResourceTypes.clear();
             hub->promotFullScreenInterstitialResourceTypes.clear();
         }
+    }
+    // Which house ad is on screen, then both hidden again, as their close buttons do.
+    struct HouseShown {
+        int interstitial = 0, fullScreen = 0;
+    };
+    static HouseShown TakeHouseShown() {
+        auto* hub = Hub();
+        if (!hub) return {};
+        HouseShown shown{hub->IsInDisplaying(hub->currentPromotInterstital) ? 1 : 0,
+                         hub->IsInDisplaying(hub->currentPromotFullScreenInterstital) ? 1 : 0};
+        PromotSystem::PromotItem::Hide(hub->currentPromotInterstital);
+        PromotSystem::PromotItem::Hide(hub->currentPromotFullScreenInterstital);
+        return shown;
     }
     static int Counted(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0); }
     static engine::Vector2 CloseButtonOnScreen() {

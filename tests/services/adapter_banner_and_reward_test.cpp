@@ -128,6 +128,8 @@ TEST_F(AdapterTest, PaidBannersSwitchedOffByTheServerGiveWayToThePromotionBanner
     EXPECT_FALSE(MediationSdk::bannerOnScreen());
     EXPECT_TRUE(PromotSystem::PromotSystemManagers::IsInShowingBanner());
     EXPECT_EQ(PromotSystem::PromotSystemManagers::preBannerShowOptions.Position, PromotSystem::PromotBannerPosition::Botton);
+    ASSERT_TRUE(Hub()->IsInDisplaying(Hub()->currentPromotBannerItem));
+    EXPECT_EQ(Hub()->currentPromotBannerItem->nowPosition, PromotSystem::PromotBannerPosition::Botton);
 }
 
 class CappedRewardTest : public ads_testing::AdLayerFixture {

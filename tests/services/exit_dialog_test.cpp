@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <type_traits>
 
 #include "ad_layer_fixture.h"
 #include "support/png_image.h"
@@ -119,17 +121,29 @@ TEST_F(ExitDialogTest, TheBackKeyAsksForTheExitInterstitialAndOpensOneDialogWhos
 TEST_F(ExitDialogTest, NothingOpensInALoadingSceneOrWhileAPromotionWindowShows) {
     auto* hub = PromotSystem::PromotSystemManagers::Instance();
     auto* list = PromotSystem::PromotMoreGamesList::Instance();
+    // Each window hidden at first, as the hub leaves one once closed.
+    auto window = [](const char* name, auto& handle) {
+        using Unit = std::remove_reference_t<decltype(*handle)>;
+        engine::GameObject* go = engine::GameObject::Create(name);
+        handle = go->AddComponent<Unit>();
+        go->SetActive(false);
+        return go;
+    };
+    engine::GameObject* interstitial = window("PromotInterstital", hub->currentPromotInterstital);
+    engine::GameObject* fullScreen = window("PromotFullScreenInterstital", hub->currentPromotFullScreenInterstital);
+    engine::GameObject* moreGames = window("PromotMoregames", hub->currentPromotMoregames);
     struct Case {
         const char* what;
-        bool* flag;
+        std::function<void(bool)> show;
     };
-    for (const Case& c : {Case{"a promotion interstitial", &hub->showingInterstitialUnit},
-                          Case{"the more-games window", &hub->showingMoreGamesWindow},
-                          Case{"the more-games list", &list->showing}}) {
-        *c.flag = true;
+    for (const Case& c : {Case{"a promotion interstitial", [&](bool on) { interstitial->SetActive(on); }},
+                          Case{"a full-screen promotion interstitial", [&](bool on) { fullScreen->SetActive(on); }},
+                          Case{"the more-games window", [&](bool on) { moreGames->SetActive(on); }},
+                          Case{"the more-games list", [&](bool on) { list->showing = on; }}}) {
+        c.show(true);
         Back();
         EXPECT_EQ(Dialogs(), 0) << c.what;
-        *c.flag = false;
+        c.show(false);
     }
     EXPECT_EQ(Counted("ExitDialog_interstitial popup times {0}"), 0);
 

@@ -76,8 +76,9 @@ TEST_P(PlacementTest, EachPositionShowsAndCountsAsTheSwitchesAndReadinessSay) {
         EXPECT_EQ(MediationSdk::shownPanel() == ShownPanel::Interstitial, c.paidShown);
         EXPECT_EQ(engine::AppSuspension::suspended(), c.paidShown);
         EXPECT_EQ(PromotSystem::PromotMoreGamesList::Instance()->timesShown, c.listShown ? 1 : 0);
-        EXPECT_EQ(hub->interstitialsShown, c.houseShown);
-        EXPECT_EQ(hub->fullScreenInterstitialsShown, c.fullScreenShown);
+        const HouseShown shown = TakeHouseShown();
+        EXPECT_EQ(shown.interstitial, c.houseShown);
+        EXPECT_EQ(shown.fullScreen, c.fullScreenShown);
         for (const char* suffix : {"_interstitial popup times {0}", "_house-ad page popup times {0}", "_house interstitial popup times {0}"})
             EXPECT_EQ(Counted(name + suffix), std::string(suffix) == c.countedSuffix ? 1 : 0) << suffix;
     }
@@ -134,7 +135,7 @@ TEST_F(InterstitialChoiceTest, AHouseKindWithPromotionOffFallsBackToAReadyPaidAd
     facade->ShowInterstitialAds(Type::InterstitialHouseAd, false);
     Step(2);
     EXPECT_EQ(MediationSdk::shownPanel(), ShownPanel::None);
-    EXPECT_EQ(Hub()->interstitialsShown, 0);
+    EXPECT_FALSE(Hub()->InShowingInterstitalTypePromotItem());
 }
 
 TEST_F(InterstitialChoiceTest, ThePaidKindWithNothingLoadedShowsNothingAndStartsALoad) {
@@ -176,9 +177,15 @@ TEST_F(InterstitialChoiceTest, AThousandSeededPositionRequestsShowTheFullScreenA
     Hub()->SetEnablePromot(true);
     SetHouseReady(Hub()->promotInterstitialGames, Hub()->promotInterstitialResourceReadyGames, true);
     SetHouseReady(Hub()->promotFullScreenInterstitialGames, Hub()->promotFullScreenInterstitialResourceReadyGames, true);
-    for (int i = 0; i < 1000; ++i) SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GameFail, false);
-    EXPECT_EQ(Hub()->interstitialsShown + Hub()->fullScreenInterstitialsShown, 1000);
-    EXPECT_NEAR(Hub()->fullScreenInterstitialsShown, 510, 50);
+    int interstitials = 0, fullScreens = 0;
+    for (int i = 0; i < 1000; ++i) {
+        SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GameFail, false);
+        const HouseShown shown = TakeHouseShown();
+        interstitials += shown.interstitial;
+        fullScreens += shown.fullScreen;
+    }
+    EXPECT_EQ(interstitials + fullScreens, 1000);
+    EXPECT_NEAR(fullScreens, 510, 50);
     EXPECT_EQ(Counted("GameFail_house interstitial popup times {0}"), 1000);
 }
 

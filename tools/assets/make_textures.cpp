@@ -107,6 +107,29 @@ double UnlitStar(double u, double v, int c) {
     const double grey[3] = {0.45, 0.47, 0.52};
     return c == 3 ? StarShape(u, v) : grey[c];
 }
+// The promotion units' pictures: a framed card behind a game, a rounded button tinted per use
+// (free, paid, close) and a round corner badge.
+double RoundedBox(double u, double v, double radius, double w, double h) {
+    double x = std::abs(u * w - w / 2) - (w / 2 - radius), y = std::abs(v * h - h / 2) - (h / 2 - radius);
+    return std::hypot(std::max(x, 0.0), std::max(y, 0.0)) + std::min(std::max(x, y), 0.0) - radius;
+}
+double PromotCard(double u, double v, int c) {
+    double d = RoundedBox(u, v, 10, 128, 128);
+    if (c == 3) return std::clamp(0.5 - d, 0.0, 1.0);
+    const double fill[3] = {0.12, 0.15, 0.24}, edge[3] = {0.95, 0.8, 0.3};
+    return d > -3 ? edge[c] : fill[c] + 0.06 * v;
+}
+double PromotButton(double u, double v, int c) {
+    double d = RoundedBox(u, v, 14, 96, 48);
+    if (c == 3) return std::clamp(0.5 - d, 0.0, 1.0);
+    return d > -2 ? 0.7 : 0.92 + 0.08 * v;  // white, tinted by the image's colour
+}
+double PromotBadge(double u, double v, int c) {
+    double r = std::hypot(u - 0.5, v - 0.5);
+    if (c == 3) return std::clamp((0.48 - r) * 40, 0.0, 1.0);
+    const double red[3] = {0.85, 0.18, 0.16};
+    return r > 0.4 ? 1.0 : red[c];
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,5 +145,8 @@ int main(int argc, char** argv) {
     ok = WriteAdPicture(textures + "ad_close.png", 48, 48, CloseDisc) && ok;
     ok = WriteAdPicture(textures + "star_selected.png", 64, 64, LitStar) && ok;
     ok = WriteAdPicture(textures + "star_unselected.png", 64, 64, UnlitStar) && ok;
+    ok = WriteAdPicture(textures + "promot_card.png", 128, 128, PromotCard) && ok;
+    ok = WriteAdPicture(textures + "promot_button.png", 96, 48, PromotButton) && ok;
+    ok = WriteAdPicture(textures + "promot_badge.png", 32, 32, PromotBadge) && ok;
     return ok ? 0 : 1;
 }

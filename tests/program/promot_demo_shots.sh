@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The promotion demo against the loopback promotion server, in a window (a virtual X server):
+# photographs of both house ads and of the banner at the top and at the bottom edge. Each run must
+# log no error and say its unit was shown; the pictures must differ.
+set -u
+game="$1"
+server="$2"
+shots="${3:-}"
+work="$(mktemp -d)"
+server_pid=""
+trap 'stop_server; rm -rf "$work"' EXIT
+failures=0
+png_magic="89504e470d0a1a0a"
+source "$(dirname "$0")/promot_demo_support.sh"
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "skipped: no xvfb-run for a window"
+    exit 77
+fi
+mkdir -p "$work/data"
+# The paid network fills nothing, so the promotion banner stands in for the paid one.
+echo '{"fill": false}' >"$work/data/ads.json"
+start_server "$work/data" || exit 1
+
+# Pressed at 3 s, once the lists and pictures have come in; photographed a second later.
+shoot() {  # name, what the log says, button x y
+    local name="$1" what="$2"
+    clicks "$work/$name.json" 180 "$3" "$4"
+    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --scene PromotDemo --frames 241 --screenshot "$work/$name.png" \
+        --screenshot-frame 240 --data-dir "$work/data" --input "$work/$name.json" >"$work/$name.txt" 2>&1; then
+        echo "FAIL: $name: the run failed"
+        sed 's/^/    /' "$work/$name.txt" | tail -20
+        failures=$((failures + 1))
+        return
+    fi
+    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+        echo "FAIL: $name: no PNG written"
+        failures=$((failures + 1))
+        return
+    fi
+    expect_line "$work/$name.txt" "PromotDemo: $what shown" "$name: the unit was not shown"
+    no_errors "$work/$name.txt" "$name"
+    [ -n "$shots" ] && cp "$work/$name.png" "$shots/promot-$name.png"
+    echo "ok: $name"
+}
+
+shoot interstitial "interstitial" $interstitial_button
+shoot full-screen "full-screen interstitial" $full_screen_button
+shoot banner-top "banner at the top" $banner_top_button
+shoot banner-bottom "banner at the bottom" $banner_bottom_button
+
+for pair in "interstitial full-screen" "interstitial banner-top" "banner-top banner-bottom"; do
+    set -- $pair
+    if [ -s "$work/$1.png" ] && [ -s "$work/$2.png" ] && cmp -s "$work/$1.png" "$work/$2.png"; then
+        echo "FAIL: $1 and $2 look the same"
+        failures=$((failures + 1))
+    fi
+done
+
+[ "$failures" -eq 0 ]
