@@ -3,6 +3,7 @@
 // take the short way, and Clamp tests the lower bound first so it stays defined when min > max.
 
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -43,10 +44,34 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+// A critically damped spring from 'current' toward 'target' that settles in about 'smoothTime'
+// seconds without overshooting; 'velocity' carries the spring's speed from call to call. The
+// speed is unlimited unless 'maxSpeed' says otherwise.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed = std::numeric_limits<float>::infinity()) {
+    smoothTime = std::fmax(0.0001f, smoothTime);
+    if (deltaTime <= 0) return current;
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    const float clampedTarget = current - change;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = clampedTarget + (change + temp) * decay;
+    // Arriving within one step must not carry it past the target.
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = 0;
+    }
+    return output;
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), Epsilon * 8);
 }
 inline float Sign(float f) { return f >= 0 ? 1.0f : -1.0f; }
+// Halves go to the even neighbour (2.5 gives 2, 3.5 gives 4), under the default rounding mode.
 inline int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
 inline int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
 inline int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }

@@ -44,7 +44,10 @@ if run offline 400 --input "$work/offline.json"; then
         echo "FAIL: a unit was shown without a server"
         failures=$((failures + 1))
     fi
-    no_errors "$work/offline.txt" "offline"
+    # The list of the maker's other games asks for its first page, which the hub refuses with a
+    # logged error while promotion is off; any other error fails the run.
+    grep -vF "RequestUnPromotListFail:Has Disable Promot" "$work/offline.txt" >"$work/offline-others.txt"
+    no_errors "$work/offline-others.txt" "offline"
     echo "ok: offline"
 fi
 

@@ -10,7 +10,6 @@ work="$(mktemp -d)"
 server_pid=""
 trap 'stop_server; rm -rf "$work"' EXIT
 failures=0
-png_magic="89504e470d0a1a0a"
 source "$(dirname "$0")/promot_demo_support.sh"
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
@@ -26,21 +25,8 @@ start_server "$work/data" || exit 1
 shoot() {  # name, what the log says, button x y
     local name="$1" what="$2"
     clicks "$work/$name.json" 180 "$3" "$4"
-    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --scene PromotDemo --frames 241 --screenshot "$work/$name.png" \
-        --screenshot-frame 240 --data-dir "$work/data" --input "$work/$name.json" >"$work/$name.txt" 2>&1; then
-        echo "FAIL: $name: the run failed"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return
-    fi
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
-        echo "FAIL: $name: no PNG written"
-        failures=$((failures + 1))
-        return
-    fi
+    window_shot "$name" 240 "$work/$name.json" || return
     expect_line "$work/$name.txt" "PromotDemo: $what shown" "$name: the unit was not shown"
-    no_errors "$work/$name.txt" "$name"
-    [ -n "$shots" ] && cp "$work/$name.png" "$shots/promot-$name.png"
     echo "ok: $name"
 }
 

@@ -55,3 +55,27 @@ no_errors() {  # LOG WHAT
         failures=$((failures + 1))
     fi
 }
+
+# window_shot NAME FRAME INPUT: the demo in a window (a virtual X server) against the data folder
+# $work/data, playing the timeline INPUT and photographed at FRAME as $work/NAME.png; the run must
+# succeed, write a PNG and log no error. A copy goes to $shots/promot-NAME.png when 'shots' is set.
+# Returns 1 when the run or its picture failed.
+window_shot() {
+    local name="$1" frame="$2" input="$3"
+    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --scene PromotDemo --frames $((frame + 1)) \
+        --screenshot "$work/$name.png" --screenshot-frame "$frame" --data-dir "$work/data" --input "$input" \
+        >"$work/$name.txt" 2>&1; then
+        echo "FAIL: $name: the run failed"
+        sed 's/^/    /' "$work/$name.txt" | tail -20
+        failures=$((failures + 1))
+        return 1
+    fi
+    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+        echo "FAIL: $name: no PNG written"
+        failures=$((failures + 1))
+        return 1
+    fi
+    no_errors "$work/$name.txt" "$name"
+    [ -n "${shots:-}" ] && cp "$work/$name.png" "$shots/promot-$name.png"
+    return 0
+}

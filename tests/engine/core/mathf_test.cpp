@@ -66,3 +66,36 @@ TEST(MathfTest, MoveTowardsAndRoundingHelpers) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+
+// Settles on the target from either side without passing it, at any frame rate, and keeps
+// its speed between calls.
+TEST(MathfTest, SmoothDampSettlesWithoutOvershoot) {
+    for (float dt : {1.0f / 60.0f, 1.0f / 10.0f, 0.5f}) {
+        for (float start : {0.0f, 200.0f}) {
+            SCOPED_TRACE(testing::Message() << "dt " << dt << " from " << start);
+            float value = start, velocity = 0;
+            const float target = 100;
+            for (float t = 0; t < 3; t += dt) {
+                const float next = Mathf::SmoothDamp(value, target, velocity, 0.2f, dt);
+                EXPECT_LE(std::fabs(next - target), std::fabs(value - target) + 1e-4f);
+                EXPECT_EQ(start < target ? next <= target : next >= target, true);
+                value = next;
+            }
+            EXPECT_NEAR(value, target, 0.01f);
+        }
+    }
+    // Halfway in smooth time: a critically damped spring covers about 60 % of the way.
+    float value = 0, velocity = 0;
+    for (int i = 0; i < 12; ++i) value = Mathf::SmoothDamp(value, 100, velocity, 0.2f, 1.0f / 60.0f);
+    EXPECT_NEAR(value, 59.4f, 1.5f);
+    EXPECT_GT(velocity, 0);
+    // No time passes, nothing moves; a speed limit holds.
+    EXPECT_FLOAT_EQ(Mathf::SmoothDamp(5, 100, velocity, 0.2f, 0), 5);
+    float limited = 0;
+    EXPECT_LE(Mathf::SmoothDamp(0, 1000, limited, 0.2f, 0.1f, 10), 1.0f + 1e-4f);
+}
+
+}  // namespace
