@@ -279,6 +279,7 @@ void ScrollRect::AfterLayout(float dt) {
                  !(contentBounds_.max == prevContentBounds_.max);
     if (moved) {
         UpdateScrollbars(offset);
+        onValueChangedCalls.Invoke("ScrollRect '" + name() + "' onValueChanged");
         onValueChanged_.Invoke(normalizedPosition());
         prevPosition_ = c->anchoredPosition();
         prevViewBounds_ = viewBounds_;
@@ -298,6 +299,7 @@ void ScrollRect::VisitFields(FieldVisitor& v) {
     v.Field("scrollSensitivity", scrollSensitivity_);
     v.Field("horizontalScrollbar", horizontalScrollbar_);
     v.Field("verticalScrollbar", verticalScrollbar_);
+    onValueChangedCalls.VisitFields(v, "onValueChanged");
 }
 
 }  // namespace engine

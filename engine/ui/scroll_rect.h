@@ -2,10 +2,12 @@
 // Content larger than its viewport, moved by dragging: held inside the viewport (clamped), pulled
 // back with a spring (elastic) or free (unrestricted), gliding on after release with inertia.
 // Scrollbars follow the position and move it. Positions: 0 shows the content's left or bottom
-// edge, 1 its right or top edge.
+// edge, 1 its right or top edge. A move calls first the operations bound in the scene data
+// ("onValueChanged"), then the listeners added in code.
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_event.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
@@ -59,6 +61,7 @@ public:
     void SetVerticalNormalizedPosition(float v) { SetNormalizedAxis(v, 1); }
     void StopMovement() { velocity_ = {}; }
     Event<Vector2>& onValueChanged() { return onValueChanged_; }
+    SceneEvent onValueChangedCalls;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -10,6 +10,15 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "ui/scrollbar_adjust.h"
 
+// A layout that places its children itself: neither a grid nor a row or column.
+class FreeLayout : public engine::LayoutGroup {
+    ENGINE_COMPONENT(FreeLayout)
+public:
+    void SetLayoutHorizontal() override {}
+    void SetLayoutVertical() override {}
+};
+ENGINE_REGISTER_COMPONENT(FreeLayout, "ScrollAdjustersTest.FreeLayout", engine::LayoutGroup)
+
 namespace {
 using namespace engine;
 using Axis = RectTransform::Axis;
@@ -145,8 +154,14 @@ TEST_F(ScrollAdjustTest, TheScrollbarStaysFourSecondsThenFadesOverTheFifth) {
         now = p.at;
         EXPECT_NEAR(group->alpha(), p.alpha, 0.03f);
     }
-    adjust->ResetAutoHideTimeLeft();
-    Step();
+    // Bound in the scene to the view's moves, scrolling shows the bar again.
+    SceneCall reset;
+    reset.object = Handle<GameObject>(view->gameObject());
+    reset.component = "ScrollRectAdjust";
+    reset.method = "ResetAutoHideTimeLeft";
+    scroll->onValueChangedCalls.calls.push_back(reset);
+    content->SetAnchoredPosition({0, 100});
+    Step(2);  // the move is seen after this frame's update, the bar shown in the next
     EXPECT_FLOAT_EQ(group->alpha(), 1);
     // No fade time: gone as soon as the interval is spent.
     adjust->autoHideFadeTime = 0;
@@ -201,13 +216,16 @@ TEST_F(ScrollAdjustTest, ContentLengthErrorsGiveNothing) {
     EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(4, list, nullptr, Axis::Vertical, content, 0, nullptr), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "target layoutElementPreset is null.  "));
     EXPECT_FLOAT_EQ(content->rect().height, 1000) << "left as it was";
+    auto* free = MakeBox("Free", nullptr, {}, {10, 10})->gameObject()->AddComponent<FreeLayout>();
+    EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(4, free, preset, Axis::Vertical, content, 0, view), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Free: a content length needs a grid, horizontal or vertical layout group"));
     scroll->SetHorizontal(true);
     EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(4, list, preset, scroll, 0), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "View-> Unknow scroll Direction "));
     scroll->SetHorizontal(false);
     scroll->SetVertical(false);
     EXPECT_EQ(ScrollRectAdjust::GetScrollRectDirectionAxis(scroll), Axis::Vertical);
-    EXPECT_EQ(log.Count(LogLevel::Error), 4);
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
 }
 
 class ScrollbarAdjustTest : public ui_testing::UiFixture {
