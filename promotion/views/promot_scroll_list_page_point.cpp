@@ -57,6 +57,8 @@ void PromotScrollListPagePoint::CheckPointCount(bool ignorePreState) {
     const int remembered = pages == 1 ? 0 : pages;
     if (!ignorePreState && remembered == prePointCount) return;
     prePointCount = remembered;
+    // The selector may announce its first page before this component has started.
+    if (!pointParent) pointParent = engine::Handle<engine::RectTransform>(GetComponent<engine::RectTransform>());
     MakePoints(pointList, pointPrefab.Get(), pointParent.Get(), pages);
     FreshPositions();
 }

@@ -48,6 +48,22 @@ TEST(ScrollRangeTest, RangesFromSizesAnchorsAndPivot) {
     }
 }
 
+TEST(ScrollRangeTest, PulledPastAnEndByMoreThanTheOffset) {
+    struct Case {
+        float position;
+        bool checkMin;
+        bool past;
+    };
+    // A 300-wide list of 800 from the left, range (-500, 0), and 10 units of slack.
+    for (const Case& c : std::vector<Case>{{-511, true, true}, {-509, true, false}, {11, false, true}, {-511, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.position << (c.checkMin ? " below" : " above"));
+        Vector2 range;
+        float freeMove = 0, anchor = 0, pivot = 0;
+        EXPECT_EQ(ScrollRectAdjust::CheckAnchorPositionRange(range, freeMove, anchor, pivot, c.position, 10, c.checkMin, 300, 800, 0, 0, 0),
+                  c.past);
+    }
+}
+
 TEST(ScrollLayoutTest, NormalizedPositionsOfElements) {
     struct Case {
         int index, total, perLine;
