@@ -315,11 +315,22 @@ TEST_F(ScrollbarAdjustTest, TheVisibleHandleAndTheValueFollowEachOtherInEveryDir
 
 TEST_F(ScrollbarAdjustTest, PressingTheWideAreaMovesTheValueUntilRelease) {
     Build(Scrollbar::Direction::BottomToTop, 0.2f);
+    // A list beside the bar, scrolled by it: 2000 high in a 400-high view.
+    RectTransform* view = MakeBox("View", barRect->parent(), {-300, 0}, {400, 400});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = MakeRect("Content", view, {0, 1}, {1, 1}, {0, 0}, {0, 2000}, {0.5f, 1});
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetVerticalScrollbar(bar);
+    Step();
     // Beside the thin bar, inside the area three times as wide.
     events->Process({640 + 25, 360 + 100}, true, false, true);
     EXPECT_TRUE(adjust->drag);
     Step();
-    EXPECT_NEAR(bar->value(), 100.0f / 400 / 0.8f + 0.5f, 1e-4f);
+    const float held = bar->value();
+    EXPECT_NEAR(held, 100.0f / 400 / 0.8f + 0.5f, 1e-4f);
+    Step();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), held, 1e-3f) << "the list follows the bar";
     events->Process({640 + 25, 360 + 100}, false, true, false);
     EXPECT_FALSE(adjust->drag);
     bar->SetValue(0);
