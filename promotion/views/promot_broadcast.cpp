@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/runtime/engine_loop.h"
-#include "promotion/data/promot_platform.h"
+#include "promotion/views/promot_repick_timer.h"
 #include "promotion/views/promot_system_managers.h"
 #include "sdk/device/device_bridge.h"
 
@@ -172,13 +172,7 @@ void PromotBroadcast::Start() {
 void PromotBroadcast::Update() {
     allowShowNow = CheckControlConfig();
     if (!allowShowNow) return;
-    if (waitToShow && engine::Time::frameCount() % 30 == 0) {
-        CheckInfoState();
-    } else if (updateTimeLeft <= 0 && updateTimeInterval > 0) {
-        CheckInfoState();
-    } else if (updateTimeInterval > 0) {
-        updateTimeLeft -= engine::Time::unscaledDeltaTime();
-    }
+    if (RepickDue(waitToShow, updateTimeLeft, updateTimeInterval)) CheckInfoState();
     CheckInfos();
 }
 

@@ -7,9 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
+#include "engine/core/paths.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "promotion/data/promot_player_prefs.h"
@@ -217,6 +220,37 @@ TEST_F(BroadcastTest, ATapOpensTheLinkThroughTheDeviceBridgeAndRecordsTheClick) 
     ASSERT_EQ(p.panel->broadcastInfo->id, "b2");
     p.panel->OnClickBroadcast();
     EXPECT_EQ(PromotPlayerPrefs::CheckHasRecordBroadcastFirstClickEvent("b2"), nullptr);
+}
+
+TEST_F(BroadcastTest, AMediaOnlyBroadcastWaitsForItsPictureWhileTextAndMediaShowsAtOnceAndFillsItsSlotLater) {
+    std::ifstream in(engine::Paths::Asset("textures/star_selected.png"), std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(png.empty());
+    server.ServeFile("m.png", testing_support::ServedReply::Text(png).With(testing_support::ReplyFault::Slow, 0.3));
+    server.ServeFile("tm.png", testing_support::ServedReply::Text(png).With(testing_support::ReplyFault::Slow, 0.3));
+    PromotResponseBodyGameBroadcasts reply;
+    auto& media = reply.result.emplace_back();
+    media.id = "m";
+    media.image = server.FileUrl("m.png");
+    auto& both = reply.result.emplace_back();
+    both.id = "tm";
+    both.content = "news with a picture";
+    both.image = server.FileUrl("tm.png");
+    reply.ExplainValues();
+    hub->SetPromotBroadcasts(reply);
+
+    Panel p = MakePanel();
+    auto* picture = GameObject::Create("Picture")->AddComponent<engine::Image>();
+    p.panel->imageInfos.emplace_back().image = Handle<engine::Image>(picture);
+    ASSERT_TRUE(PlayUntilShown(p));
+    EXPECT_EQ(p.panel->broadcastInfo->id, "tm");
+    EXPECT_EQ(picture->sprite(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return picture->sprite() != nullptr; }));
+
+    // Once its picture is in, the media-only one takes its turn.
+    ASSERT_TRUE(StepUntil([&] { return hub->IsResourceReady(true, reply.result[0].imageResourceInfo()); }));
+    for (int i = 0; i < 250 && p.panel->broadcastInfo->id != "m"; ++i) Step(1, 0.25);  // the next re-pick
+    EXPECT_EQ(p.panel->broadcastInfo->id, "m");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "app/main_store.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input_timeline.h"
+#include "engine/runtime/engine_loop.h"
 #include "engine/prefs/player_prefs.h"
 #include "promotion/data/promot_platform.h"
 #include "promotion/data/promot_player_prefs.h"
@@ -254,6 +256,36 @@ TEST_F(OfferWallTest, HistoriesSurviveARestartAndTheClaimAndItsCoinsLandInOneTra
     Restart();
     EXPECT_EQ(Ids(Wall::offerWallClickHistory()), (std::vector<std::string>{"g50:50"}));
     EXPECT_EQ(Ids(Wall::offerWallRewardHistory()), (std::vector<std::string>{"g100:100"}));
+}
+
+TEST_F(OfferWallTest, TheBackKeyClosesTheShownWallOnlyWhenItIsAllowedTo) {
+    RestartWithTimeline(R"({"events": []})");
+    hub = PromotSystemManagers::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->SetEnablePromot(true);
+    hub->promotGames = {Game("g100", "100")};
+    auto back = [&] {
+        const long next = engine::Time::frameCount() + 1;
+        engine::InputEvent press;
+        press.key = engine::KeyCode::Escape;
+        press.down = true;
+        press.frame = next;
+        engine::EngineLoop::timeline()->Add(press);
+        press.down = false;
+        press.frame = next + 1;
+        engine::EngineLoop::timeline()->Add(press);
+        Step(3);
+    };
+    Wall::ShowOfferWall();
+    Step();
+    ASSERT_NE(Wall::existing(), nullptr);
+    EXPECT_FALSE(Wall::existing()->allowEscapeToClose);  // the template leaves the back key to the exit dialog
+    back();
+    ASSERT_NE(Wall::existing(), nullptr);
+    EXPECT_TRUE(Wall::existing()->IsInShowing());
+    Wall::existing()->allowEscapeToClose = true;
+    back();
+    EXPECT_EQ(Wall::existing(), nullptr);
 }
 
 }  // namespace
