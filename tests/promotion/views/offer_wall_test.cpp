@@ -214,8 +214,15 @@ TEST_F(OfferWallTest, AZeroRewardNeverWaitsAndAFocusReturnRepairsItAndClosesASho
     EXPECT_TRUE(Wall::CheckNeedClaimReward(true));
 }
 
-TEST_F(OfferWallTest, TheWallOpensOnlyWhenAllowedAndIsMadeAgainAfterAClose) {
+TEST_F(OfferWallTest, TheWallAndItsButtonOpenOnlyWhenAllowedAndTheWallIsMadeAgainAfterAClose) {
+    auto* button = engine::GameObject::Create("Offer wall button")->AddComponent<PromotOfferWallButton>();
+    auto* look = engine::GameObject::Create("Look");
+    button->childRootItem = engine::Handle<engine::GameObject>(look);
+    button->rootLayoutElement = engine::Handle<engine::LayoutElement>(button->gameObject()->AddComponent<engine::LayoutElement>());
     hub->promotFlag.enable_offerwall = "0";
+    Step();
+    EXPECT_FALSE(look->activeSelf());
+    EXPECT_TRUE(button->rootLayoutElement->ignoreLayout());  // a hidden button leaves no gap
     {
         LogCapture log;
         Wall::ShowOfferWall();
@@ -224,6 +231,9 @@ TEST_F(OfferWallTest, TheWallOpensOnlyWhenAllowedAndIsMadeAgainAfterAClose) {
     EXPECT_EQ(Wall::existing(), nullptr);
 
     hub->promotFlag.enable_offerwall = "1";
+    Step();
+    EXPECT_TRUE(look->activeSelf());
+    EXPECT_FALSE(button->rootLayoutElement->ignoreLayout());
     Wall::ShowOfferWall();
     Wall* first = Wall::existing();
     ASSERT_NE(first, nullptr);
