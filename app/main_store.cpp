@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/audio/audio_controller.h"
+#include "engine/core/scene_event.h"
 #include "engine/prefs/player_prefs.h"
 
 using engine::PlayerPrefs;
@@ -14,6 +15,8 @@ ENGINE_REGISTER_COMPONENT(Main, "Main", engine::Component, ENGINE_METHOD(Main, L
                           ENGINE_METHOD(Main, SaveSetting), ENGINE_METHOD(Main, SetNewNowLevel),
                           ENGINE_METHOD(Main, SetNowCar), ENGINE_METHOD(Main, MoreGames), ENGINE_METHOD(Main, Load),
                           ENGINE_METHOD(Main, Save))
+// Scenes pay coins through it (the offer wall's reward register).
+ENGINE_SCENE_CALL(Main, ChangeCoin, int)
 
 Main* Main::Sington() {
     if (!_mainSington) {
@@ -37,7 +40,9 @@ void Main::Awake() {
     coins = PlayerPrefs::GetInt("Coin", 0);
 }
 
-void Main::Start() { engine::DontDestroyOnLoad(gameObject()); }
+void Main::Start() {
+    if (_mainSington.Get() == this) engine::DontDestroyOnLoad(gameObject());
+}
 
 void Main::SetIsMuiscOn(bool on) {
     _isMuiscOn = on;
@@ -79,6 +84,11 @@ bool Main::ReadSwitch(const std::string& key) {
 }
 
 void Main::ChangeCoin(int value) {
+    // One placed in a scene, for the scene's calls, relays to the run's store.
+    if (Main* store = Sington(); store != this) {
+        store->ChangeCoin(value);
+        return;
+    }
     std::int64_t sum = static_cast<std::int64_t>(coins) + value;
     coins = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
     PlayerPrefs::SetInt("Coin", coins);

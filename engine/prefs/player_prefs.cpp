@@ -23,6 +23,8 @@ struct PrefsState {
     PrefValues values;                  // every valid stored row; reads never touch the file
     std::string path;
     bool warnedNoFile = false;
+    int groupDepth = 0;      // open PrefsTransaction scopes
+    bool groupOpen = false;  // the file's transaction of the outermost scope began
 };
 
 PrefsState& State() {
@@ -134,6 +136,9 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
 
 void PlayerPrefs::Close() {
     PrefsState& s = State();
+    // A store closed inside a group still keeps what was written so far.
+    if (s.db && s.groupOpen) s.db->Commit();
+    s.groupOpen = false;
     s.db.reset();
     s.values.clear();
     s.path.clear();
@@ -176,7 +181,22 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     NoteIfNoFile();
-    if (PrefsState& s = State(); s.db) s.db->Checkpoint();
+    PrefsState& s = State();
+    // A checkpoint cannot move an open transaction; the group's end makes it durable in the journal.
+    if (s.db && !s.groupOpen) s.db->Checkpoint();
+}
+
+void PlayerPrefs::BeginGroup() {
+    PrefsState& s = State();
+    if (s.groupDepth++ > 0 || !s.db) return;
+    s.groupOpen = s.db->Begin();
+}
+
+void PlayerPrefs::EndGroup() {
+    PrefsState& s = State();
+    if (s.groupDepth == 0 || --s.groupDepth > 0) return;
+    if (s.db && s.groupOpen) s.db->Commit();
+    s.groupOpen = false;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The key-value preferences store: integer, float and string values under text keys, in one SQLite
 // file in the data folder. Every write is committed at once, so a kill at any moment loses nothing
-// that was written before it; Save also makes it durable on disk. Before Open, after Close, or when no
+// that was written before it, unless a PrefsTransaction groups writes that must land together; Save
+// also makes it durable on disk. Before Open, after Close, or when no
 // file could be made, every call still works on values kept in memory, and the log says so once.
 
 #include <string>
@@ -29,6 +30,21 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+
+private:
+    friend class PrefsTransaction;
+    static void BeginGroup();
+    static void EndGroup();
+};
+
+// The writes made while one lives are committed together when the outermost one ends: a kill
+// before that keeps none of them, after it keeps all. Nested ones join the outer one.
+class PrefsTransaction {
+public:
+    PrefsTransaction() { PlayerPrefs::BeginGroup(); }
+    ~PrefsTransaction() { PlayerPrefs::EndGroup(); }
+    PrefsTransaction(const PrefsTransaction&) = delete;
+    PrefsTransaction& operator=(const PrefsTransaction&) = delete;
 };
 
 }  // namespace engine

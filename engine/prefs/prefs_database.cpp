@@ -294,6 +294,21 @@ bool PrefsDatabase::Remove(const std::string& key) {
 
 bool PrefsDatabase::RemoveAll() { return Step(removeAll_, "delete all keys"); }
 
+bool PrefsDatabase::Exec(const char* sql, const std::string& what) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error(Format("PlayerPrefs: could not {0} in {1}: {2}", what, path_, sqlite3_errmsg(db_)));
+    return false;
+}
+
+// IMMEDIATE takes the write lock now, so the writes inside cannot meet a busy file one by one.
+bool PrefsDatabase::Begin() { return Exec("BEGIN IMMEDIATE", "begin a transaction"); }
+
+bool PrefsDatabase::Commit() {
+    if (Exec("COMMIT", "commit a transaction")) return true;
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", "roll back a transaction");
+    return false;
+}
+
 bool PrefsDatabase::Checkpoint() {
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {

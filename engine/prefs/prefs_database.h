@@ -1,6 +1,7 @@
 #pragma once
 // The SQLite file behind PlayerPrefs: one table of (key, type, value), WAL journal, one prepared
-// statement per operation. Each write is its own committed transaction.
+// statement per operation. Each write is its own committed transaction, unless Begin opened one
+// that Commit ends.
 
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
     bool Put(const std::string& key, const PrefValue& value);
     bool Remove(const std::string& key);
     bool RemoveAll();
+    // One transaction around the writes between them. A failed commit is rolled back, logged, and
+    // reported as false: none of its writes are kept.
+    bool Begin();
+    bool Commit();
     // Moves the journal into the main file and syncs both, so everything so far survives power loss.
     bool Checkpoint();
 
@@ -54,6 +59,7 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
+    bool Exec(const char* sql, const std::string& what);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "promotion/views/promot_offer_wall_list.h"
+#include "promotion/views/promot_repick_timer.h"
 
 namespace PromotSystem {
 
@@ -16,14 +17,7 @@ void PromotItem::VisitFields(engine::FieldVisitor& v) {
 }
 
 void PromotItem::Update() {
-    if (waitToShow && engine::Time::frameCount() % 30 == 0) {
-        CheckInfoState();
-    } else if (updateTimeLeft <= 0 && updateTimeInterval > 0) {
-        CheckInfoState();
-    } else if (updateTimeInterval > 0) {
-        // Real time, so a unit over a frozen game still refreshes.
-        updateTimeLeft -= engine::Time::unscaledDeltaTime();
-    }
+    if (RepickDue(waitToShow, updateTimeLeft, updateTimeInterval)) CheckInfoState();
 }
 
 void PromotItem::CheckInfoState() {

@@ -46,9 +46,11 @@ nlohmann::json Catalogue(testing_support::PromotionTestServer& server) {
         const char* name;
         const char* package;
         unsigned char r, g, b;
-    } games[] = {{"101", "Harbour Patrol", "com.lumisk.harbourpatrol", 40, 110, 200},
-                 {"102", "Night Taxi", "com.lumisk.nighttaxi", 230, 180, 30},
-                 {"103", "Rally Cross &amp; Mud", "com.lumisk.rallycross", 60, 170, 80}};
+        const char* gtoken;  // the offer wall's reward; none for a game off the wall
+        const char* gtokenDesc;
+    } games[] = {{"101", "Harbour Patrol", "com.lumisk.harbourpatrol", 40, 110, 200, "150", "Install and play"},
+                 {"102", "Night Taxi", "com.lumisk.nighttaxi", 230, 180, 30, "50", "Install and play"},
+                 {"103", "Rally Cross &amp; Mud", "com.lumisk.rallycross", 60, 170, 80, "", ""}};
     nlohmann::json list = nlohmann::json::array();
     for (const auto& game : games) {
         nlohmann::json resources = nlohmann::json::array();
@@ -74,7 +76,9 @@ nlohmann::json Catalogue(testing_support::PromotionTestServer& server) {
                         {"rating_value", "4.4"},
                         {"rating_count", "1520"},
                         {"resources", resources},
-                        {"tags", {{{"tag_id", "1"}, {"name", "driving"}}}}});
+                        {"tags", {{{"tag_id", "1"}, {"name", "driving"}}}},
+                        {"gtoken", game.gtoken},
+                        {"gtoken_desc", game.gtokenDesc}});
     }
     return list;
 }
@@ -122,6 +126,18 @@ int main(int argc, char** argv) {
                                                                                  {"image", server.FileUrl("102_1.png")},
                                                                                  {"link", games[1]["url"]},
                                                                                  {"sort", 1},
+                                                                                 {"type", "1"}},
+                                                                                {{"id", "10"},
+                                                                                 {"content", "Harbour Patrol: the night shift update"},
+                                                                                 {"image", ""},
+                                                                                 {"link", games[0]["url"]},
+                                                                                 {"sort", 2},
+                                                                                 {"type", "1"}},
+                                                                                {{"id", "11"},
+                                                                                 {"content", ""},
+                                                                                 {"image", server.FileUrl("103_1.png")},
+                                                                                 {"link", games[2]["url"]},
+                                                                                 {"sort", 3},
                                                                                  {"type", "1"}}}}}
                                                          .dump()));
 

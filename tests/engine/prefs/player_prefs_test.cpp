@@ -251,6 +251,58 @@ TEST_F(PlayerPrefsTest, WithoutAnOpenStoreValuesLiveInMemoryAndOneWarningSaysSo)
     EXPECT_FALSE(PlayerPrefs::HasKey("NowCar"));
 }
 
+// What another reader of the file (or the next run after a kill) finds under 'key', or "-" for none.
+std::string StoredText(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "open failed";
+    sqlite3_stmt* statement = nullptr;
+    std::string text = "-";
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* value = sqlite3_column_text(statement, 0);
+        text = value ? reinterpret_cast<const char*>(value) : "";
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+}
+
+TEST_F(PlayerPrefsTest, ATransactionLandsItsWritesTogetherWhenTheOutermostScopeEnds) {
+    PlayerPrefs::SetInt("Coin", 10);
+    {
+        engine::PrefsTransaction outer;
+        PlayerPrefs::SetString("History", "[paid]");
+        {
+            engine::PrefsTransaction inner;
+            PlayerPrefs::SetInt("Coin", 160);
+        }
+        // Nothing is in the file yet, though this run already reads the new values.
+        EXPECT_EQ(StoredText(DbFile(), "History"), "-");
+        EXPECT_EQ(StoredText(DbFile(), "Coin"), "10");
+        EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 160);
+        PlayerPrefs::Save();  // cannot checkpoint an open transaction, and must not break it
+    }
+    EXPECT_EQ(StoredText(DbFile(), "History"), "[paid]");
+    EXPECT_EQ(StoredText(DbFile(), "Coin"), "160");
+    PlayerPrefs::SetInt("Coin", 170);  // back to one commit a write
+    EXPECT_EQ(StoredText(DbFile(), "Coin"), "170");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("History"), "[paid]");
+}
+
+TEST_F(PlayerPrefsTest, AStoreClosedInsideATransactionKeepsItsWrites) {
+    {
+        engine::PrefsTransaction group;
+        PlayerPrefs::SetInt("Coin", 5);
+        PlayerPrefs::Close();
+        PlayerPrefs::SetInt("Loose", 1);  // in memory only, and the scope's end must not trip on it
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(folder_.Path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 5);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Loose"));
+}
+
 TEST_F(PlayerPrefsTest, OpenFallsBackToMemoryWhenNoFolderCanBeMade) {
     WriteFile(folder_.File("plain-file"), "x");
     const std::string impossible = folder_.File("plain-file/prefs");

@@ -157,6 +157,7 @@ TEST_F(PromotItemTest, UnitWithoutDetailItemLogsAndStillFillsItsOtherRows) {
     EXPECT_EQ(Shown(extraRow), "a");
 }
 
+// Only a described token of decimal digits above 0 admits a game: a reward of 0 or less could never be paid.
 TEST(PromotOfferWallRewardTest, RewardIsTheWholeNumberInTheToken) {
     struct Case {
         const char* token;
@@ -164,9 +165,10 @@ TEST(PromotOfferWallRewardTest, RewardIsTheWholeNumberInTheToken) {
         int value;
         bool allowed;
     } cases[] = {
-        {"50", "Play to level 3", 50, true}, {"", "Play", 0, false},   {"abc", "Play", 0, false},
-        {"12x", "Play", 0, false},           {"30", "", 30, false},     {"+7", "Play", 7, true},
-        {"99999999999", "Play", 0, false},
+        {"150", "Play to level 3", 150, true}, {"0", "Play", 0, false},      {"", "Play", 0, false},
+        {"abc", "Play", 0, false},             {"12x", "Play", 0, false},    {"30", "", 30, false},
+        {"-5", "Play", -5, false},             {"+7", "Play", 0, false},     {" 7", "Play", 0, false},
+        {"0x10", "Play", 0, false},            {"99999999999", "Play", 0, false},
     };
     for (const auto& c : cases) {
         PromotResponseGameInfo game;
