@@ -100,6 +100,8 @@ bool VideoPlayer::OpenAddress() {
     }
     openedUrl_ = url;
     failedUrl_.clear();
+    Log::Info("VideoPlayer on '" + name() + "': playing " + path + " (" + std::to_string(decoder_->width()) + " x " +
+              std::to_string(decoder_->height()) + ", " + std::to_string(decoder_->audioTrackCount()) + " audio tracks)");
     return true;
 }
 

@@ -42,11 +42,12 @@ std::string Picture(int w, int h, unsigned char r, unsigned char g, unsigned cha
     return png;
 }
 
-// Two seconds of the game's colour, white, the colour again and black, half a second each, with
-// a tone; "" when it cannot be made.
+// Two seconds of pictures, each a different shade starting from the game's colour, with a tone;
+// "" when it cannot be made.
 std::string Clip(const std::string& scratch, unsigned char r, unsigned char g, unsigned char b) {
-    std::uint32_t colour = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
-    testing_support::TestClip clip{{colour, 0xffffff, colour, 0x000000}, 320, 180, 2, true};
+    testing_support::TestClip clip{{}, 320, 180, 10, true};
+    for (unsigned i = 0; i < 20; ++i)
+        clip.colours.push_back(((r + 12u * i) % 256u) << 16 | ((g + 24u * i) % 256u) << 8 | ((b + 36u * i) % 256u));
     std::string error, bytes;
     bool made = testing_support::MakeTestClip(scratch, clip, error) && engine::Files::Read(scratch, bytes, &error);
     engine::Files::Delete(scratch);
@@ -79,7 +80,8 @@ nlohmann::json Catalogue(testing_support::PromotionTestServer& server, const std
                                  {"md5", ""},
                                  {"url", server.FileUrl(name)}});
         }
-        std::string video = Clip(dataDir + "/clip-" + game.id + ".mp4", game.r, game.g, game.b);
+        // Only the first game has a video, so the video unit always shows that one.
+        std::string video = &game == &games[0] ? Clip(dataDir + "/clip.mp4", game.r, game.g, game.b) : std::string();
         if (!video.empty()) {
             std::string name = std::string(game.id) + "_4.mp4";
             server.ServeFile(name, testing_support::ServedReply::Text(video));
