@@ -144,6 +144,17 @@ TEST_F(PromotVideoPlayerTest, TheSamePathAgainRestartsNeitherTheVideoNorTheLoadA
     EXPECT_EQ(image->texture(), player->videoCtrl->texture());
 }
 
+TEST_F(PromotVideoPlayerTest, HiddenAndShownAgainItPlaysItsVideoAgain) {
+    player->SetVideoFilePath(inCache);
+    screen->SetActive(false);
+    EXPECT_FALSE(player->isPlaying());
+    screen->SetActive(true);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->videoCtrl->url, inCache);
+    Step();
+    EXPECT_EQ(image->texture(), player->videoCtrl->texture());
+}
+
 TEST_F(PromotVideoPlayerTest, TheDecorationsFollowThePathAndAnEmptyPathStopsBlack) {
     auto make = [](const char* name) {
         engine::GameObject* go = engine::GameObject::Create(name);
