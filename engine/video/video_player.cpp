@@ -140,7 +140,6 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::Stop() {
-    bool wasOpen = decoder_->isOpen() || playing_;
     playing_ = paused_ = false;
     decoder_->Close();
     openedUrl_.clear();
@@ -148,7 +147,7 @@ void VideoPlayer::Stop() {
     clock_ = 0;
     endsAt_ = -1;
     frame_ = 0;
-    if (wasOpen) StopAudio();
+    StopAudio();  // also the streams started for a file that then failed to open
 }
 
 void VideoPlayer::StartAudio() {

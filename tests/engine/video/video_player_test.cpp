@@ -106,6 +106,8 @@ TEST_F(VideoPlayerTest, AFileThatCannotBePlayedIsLoggedOnceAndStaysBlack) {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     }
+    auto* speaker = go->AddComponent<AudioSource>();
+    player->SetTargetAudioSource(0, speaker);
     for (const std::string& address : {garbage, cut, dataDir + "/missing.mp4", std::string("https://example.com/a.mp4"),
                                        std::string("file://elsewhere/a.mp4")}) {
         SCOPED_TRACE(address);
@@ -125,6 +127,7 @@ TEST_F(VideoPlayerTest, AFileThatCannotBePlayedIsLoggedOnceAndStaysBlack) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot play \"" + address + "\""));
         EXPECT_FALSE(player->isPlaying());
         EXPECT_FALSE(player->texture());
+        EXPECT_FALSE(speaker->isStreaming());
     }
     player->url = clipPath;
     player->Play();
