@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -22,7 +25,15 @@ struct Clip {
     Mix_Chunk* chunk = nullptr;  // null when silent
 };
 
+// Samples fed by code; the device's mixing thread takes them, so they are shared under a lock.
+struct Stream {
+    std::mutex mutex;
+    std::deque<std::int16_t> samples;
+    std::size_t limit = 0;  // samples
+};
+
 struct Voice {
+    std::shared_ptr<Stream> stream;  // set for a stream voice, which has no clip
     int clip = -1;
     float volume = 1;
     float pitch = 1;
@@ -46,6 +57,8 @@ struct AudioState {
     bool silent = true;
     int bytesPerSecond = 0;
     int frameBytes = 0;
+    StreamFormat streamFormat;
+    bool streamsFit = false;  // the device mixes 16-bit samples
     std::vector<Clip> clips;
     std::map<int, Voice> voices;  // nodes stay put, so a voice's tail chunk can be handed to the mixer
     std::vector<int> channelOwner = std::vector<int>(kChannels, 0);
@@ -143,10 +156,29 @@ void AdvanceSilent(Voice& v, float dt) {
 // Whether the voice is still there to play (a paused one is).
 bool Sounding(int id, const Voice& v) {
     if (v.finished) return false;
+    if (v.stream) return v.paused || State().silent || (OwnsChannel(id, v) && Mix_Playing(v.channel) != 0);
     if (v.paused) return true;
     if (!v.started || State().silent) return true;
     if (!OwnsChannel(id, v)) return false;
     return v.inTail || Mix_Playing(v.channel) != 0;
+}
+
+// Runs on the mixing thread: the channel plays silence, which this replaces with the stream.
+void MixStream(int, void* buffer, int bytes, void* data) {
+    auto* stream = static_cast<Stream*>(data);
+    auto* out = static_cast<std::int16_t*>(buffer);
+    std::size_t wanted = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    std::lock_guard<std::mutex> lock(stream->mutex);
+    std::size_t taken = std::min(wanted, stream->samples.size());
+    std::copy_n(stream->samples.begin(), taken, out);
+    stream->samples.erase(stream->samples.begin(), stream->samples.begin() + static_cast<std::ptrdiff_t>(taken));
+    std::fill(out + taken, out + wanted, std::int16_t{0});
+}
+
+Mix_Chunk& SilenceChunk() {
+    static std::vector<Uint8> zeros(4096, 0);
+    static Mix_Chunk chunk{0, zeros.data(), static_cast<Uint32>(zeros.size()), MIX_MAX_VOLUME};
+    return chunk;
 }
 
 int NewVoice(int clip, float volume, float delay, float startTime, bool loop, bool music) {
@@ -190,6 +222,8 @@ bool Open(bool silent) {
     Mix_QuerySpec(&frequency, &format, &channels);
     s.frameBytes = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
     s.bytesPerSecond = frequency * s.frameBytes;
+    s.streamFormat = {frequency, channels};
+    s.streamsFit = format == AUDIO_S16SYS;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);
     s.silent = false;
@@ -298,7 +332,7 @@ float PlaybackTime(int voice) {
     const Voice* v = FindVoice(voice);
     if (!v) return -1;
     if (!v->started) return 0;
-    if (s.silent) return v->position;
+    if (s.silent || v->stream) return v->position;
     const Clip* clip = FindClip(v->clip);
     Uint32 now = v->paused ? v->pausedAtTicks : SDL_GetTicks();
     float t = static_cast<float>(now - v->clipStartTicks) / 1000.0f;
@@ -344,6 +378,52 @@ float GetPitch(int voice) {
     return v ? v->pitch : 1.0f;
 }
 
+StreamFormat GetStreamFormat() { return State().streamFormat; }
+
+int PlayStream(float volume) {
+    AudioState& s = State();
+    if (!s.silent && !s.streamsFit) {
+        Log::Warning("audio: the device does not mix 16-bit samples; a video's sound stays silent");
+        return -1;
+    }
+    int id = s.nextVoice++;
+    Voice& v = s.voices[id];
+    v.stream = std::make_shared<Stream>();
+    v.stream->limit = static_cast<std::size_t>(s.streamFormat.sampleRate) * static_cast<std::size_t>(s.streamFormat.channels) * 2;
+    v.volume = std::clamp(volume, 0.0f, 1.0f);
+    v.started = true;
+    if (s.silent) return id;
+    int channel = Mix_PlayChannel(-1, &SilenceChunk(), -1);
+    if (channel < 0) {
+        Log::Warning(std::string("audio: no free channel for a stream: ") + Mix_GetError());
+        s.voices.erase(id);
+        return -1;
+    }
+    v.channel = channel;
+    s.channelOwner[static_cast<std::size_t>(channel)] = id;
+    Mix_RegisterEffect(channel, MixStream, nullptr, v.stream.get());
+    Mix_Volume(channel, ToMixVolume(v.volume));
+    return id;
+}
+
+void QueueStream(int voice, const std::int16_t* samples, int frames) {
+    Voice* v = FindVoice(voice);
+    if (!v || !v->stream || !samples || frames <= 0) return;
+    std::size_t count = static_cast<std::size_t>(frames) * static_cast<std::size_t>(State().streamFormat.channels);
+    std::lock_guard<std::mutex> lock(v->stream->mutex);
+    auto& queue = v->stream->samples;
+    queue.insert(queue.end(), samples, samples + count);
+    if (queue.size() > v->stream->limit)
+        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(queue.size() - v->stream->limit));
+}
+
+long StreamQueuedFrames(int voice) {
+    Voice* v = FindVoice(voice);
+    if (!v || !v->stream) return -1;
+    std::lock_guard<std::mutex> lock(v->stream->mutex);
+    return static_cast<long>(v->stream->samples.size() / static_cast<std::size_t>(std::max(State().streamFormat.channels, 1)));
+}
+
 void PlayMusic(int clip, float volume, bool loop) {
     StopMusic();
     int id = NewVoice(clip, volume, 0, 0, loop, true);
@@ -366,7 +446,16 @@ void Update(float realDeltaTime) {
             ++it;
             continue;
         }
-        if (!v.started) {
+        if (v.stream) {
+            float consumed = dt * static_cast<float>(s.streamFormat.sampleRate);
+            v.position += dt;
+            if (s.silent) {
+                std::lock_guard<std::mutex> lock(v.stream->mutex);
+                std::size_t drop = std::min(v.stream->samples.size(),
+                                            static_cast<std::size_t>(consumed) * static_cast<std::size_t>(s.streamFormat.channels));
+                v.stream->samples.erase(v.stream->samples.begin(), v.stream->samples.begin() + static_cast<std::ptrdiff_t>(drop));
+            }
+        } else if (!v.started) {
             v.delay -= dt;
             if (v.delay <= 0) {
                 float late = -v.delay;

@@ -2,6 +2,7 @@
 // Sound output on SDL2_mixer. Silent mode keeps the same bookkeeping without a device, so a headless
 // run and the tests see which sounds play and for how long.
 
+#include <cstdint>
 #include <string>
 
 namespace engine::audio {
@@ -32,6 +33,19 @@ void SetVolume(int voice, float volume);
 void SetLoop(int voice, bool loop);
 void SetPitch(int voice, float pitch);  // kept; SDL2_mixer plays at the clip's own rate
 float GetPitch(int voice);
+
+// Streams: a voice that plays interleaved 16-bit samples fed by code (a video's sound) in the
+// stream format, for as long as it is fed; silent mode plays them on its clock and drops them.
+struct StreamFormat {
+    int sampleRate = 44100;
+    int channels = 2;
+};
+StreamFormat GetStreamFormat();
+int PlayStream(float volume);  // the voice id, or -1 when the device cannot take one
+// Samples past what two seconds hold are dropped, oldest first, so a stalled device never piles up.
+void QueueStream(int voice, const std::int16_t* samples, int frames);
+// Frames queued and not yet played; -1 for a voice that is not a stream.
+long StreamQueuedFrames(int voice);
 
 // One music track at a time.
 void PlayMusic(int clip, float volume, bool loop);

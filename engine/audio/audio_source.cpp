@@ -47,8 +47,26 @@ bool AudioSource::Play(float delay, float startTime) {
     return true;
 }
 
+bool AudioSource::PlayStream() {
+    Stop();
+    voice_ = audio::PlayStream(mute_ ? 0.0f : volume_);
+    if (voice_ <= 0) {
+        voice_ = -1;
+        return false;
+    }
+    streaming_ = true;
+    streamedFrames_ = 0;
+    return true;
+}
+
+void AudioSource::QueueSamples(const std::int16_t* interleaved, int frames) {
+    if (!streaming_ || voice_ <= 0 || frames <= 0) return;
+    audio::QueueStream(voice_, interleaved, frames);
+    streamedFrames_ += frames;
+}
+
 void AudioSource::Update() {
-    if (voice_ <= 0 || loop == voiceLoops_) return;
+    if (voice_ <= 0 || streaming_ || loop == voiceLoops_) return;
     audio::SetLoop(voice_, loop);
     voiceLoops_ = loop;
 }
@@ -56,6 +74,7 @@ void AudioSource::Update() {
 void AudioSource::Stop() {
     if (voice_ > 0) audio::Stop(voice_);
     voice_ = -1;
+    streaming_ = false;
 }
 
 void AudioSource::Pause() {
@@ -74,7 +93,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::SetTime(float seconds) {
-    if (voice_ <= 0 || !(audio::IsPlaying(voice_) || audio::IsPaused(voice_))) return;
+    if (streaming_ || voice_ <= 0 || !(audio::IsPlaying(voice_) || audio::IsPaused(voice_))) return;
     bool wasPaused = isPaused();
     float length = clipLength();
     float at = std::clamp(seconds, 0.0f, length > 0 ? length : 0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // One clip played on a voice of the audio device, with its volume, pitch and mute state.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -25,6 +26,13 @@ public:
     // before. False, with a logged error, when the clip cannot be loaded.
     bool Play(float delay = 0, float startTime = 0);
     void Stop();
+    // Plays samples fed by code in place of the clip (a video's sound), until stopped: interleaved
+    // 16-bit samples in the device's stream format (audio::GetStreamFormat). Volume and mute apply.
+    bool PlayStream();
+    void QueueSamples(const std::int16_t* interleaved, int frames);
+    bool isStreaming() const { return streaming_ && isPlaying(); }
+    // Frames handed to the last stream started (the silent device plays them on its clock).
+    long streamedFrames() const { return streamedFrames_; }
     // Holds the clip where it is; nothing for a source that is not playing.
     void Pause();
     // Goes on from where Pause held it; a stopped or finished source stays silent.
@@ -52,6 +60,8 @@ private:
     bool mute_ = false;
     int voice_ = -1;
     bool voiceLoops_ = false;  // what the voice was last told
+    bool streaming_ = false;
+    long streamedFrames_ = 0;
 };
 
 }  // namespace engine

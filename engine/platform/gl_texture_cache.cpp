@@ -14,10 +14,21 @@ GlTextureCache::~GlTextureCache() {
 
 unsigned GlTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     if (!texture) return 0;
-    if (texture->glId != 0) return texture->glId;
-    if (texture->width <= 0 || texture->height <= 0 ||
-        texture->rgba.size() != static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4)
-        return 0;
+    bool pixelsFit = texture->width > 0 && texture->height > 0 &&
+                     texture->rgba.size() ==
+                         static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4;
+    if (texture->glId != 0) {
+        if (texture->uploadedRevision != texture->revision && pixelsFit) {
+            glBindTexture(GL_TEXTURE_2D, texture->glId);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            texture->rgba.data());
+            glBindTexture(GL_TEXTURE_2D, 0);
+            texture->uploadedRevision = texture->revision;
+        }
+        return texture->glId;
+    }
+    if (!pixelsFit) return 0;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -31,6 +42,7 @@ unsigned GlTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
                  texture->rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     texture->glId = id;
+    texture->uploadedRevision = texture->revision;
     uploaded_.push_back({texture, id});
     return id;
 }

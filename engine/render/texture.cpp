@@ -59,6 +59,11 @@ std::shared_ptr<Texture> Load(const std::string& name) {
     return texture;
 }
 
+const std::shared_ptr<Texture>& Black() {
+    static const std::shared_ptr<Texture> black = Solid("black", 4, 4, 0x000000ff);
+    return black;
+}
+
 std::shared_ptr<Texture> Solid(const std::string& name, int w, int h, std::uint32_t rgba) {
     if (w <= 0 || h <= 0) {
         Log::Error("solid texture \"" + name + "\": size " + std::to_string(w) + "x" + std::to_string(h) +

@@ -16,6 +16,9 @@ struct Texture : std::enable_shared_from_this<Texture> {
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4, top row first
     mutable unsigned glId = 0;       // 0 until uploaded; owned by the platform that uploaded it
+    // Raised by code that rewrites the pixels in place (a video's frames), so the GL copy follows.
+    unsigned revision = 0;
+    mutable unsigned uploadedRevision = 0;
 };
 
 namespace Textures {
@@ -23,6 +26,8 @@ namespace Textures {
 std::shared_ptr<Texture> Load(const std::string& name);
 // A solid texture made in code (tests, fallbacks); 'rgba' is 0xRRGGBBAA. Not cached.
 std::shared_ptr<Texture> Solid(const std::string& name, int w, int h, std::uint32_t rgba);
+// The engine's black texture (4 x 4, opaque), one shared instance.
+const std::shared_ptr<Texture>& Black();
 void ClearCache();
 }  // namespace Textures
 

@@ -1,5 +1,5 @@
 // The loopback promotion server as a program, for window runs of the game: it serves a small
-// catalogue of games with their pictures and writes its CA file and the client's settings into
+// catalogue of games with their pictures and short videos (made now) and writes its CA file and the client's settings into
 // the given data folder. It stops on Ctrl-C, on SIGTERM, or after the given seconds (600 at most).
 //
 //   promotion_test_server DATA_DIR [SECONDS]
@@ -17,8 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/crypto/hashes.h"
 #include "engine/files/files.h"
 #include "support/promotion_test_server.h"
+#include "support/test_clip.h"
 
 namespace {
 
@@ -40,7 +42,20 @@ std::string Picture(int w, int h, unsigned char r, unsigned char g, unsigned cha
     return png;
 }
 
-nlohmann::json Catalogue(testing_support::PromotionTestServer& server) {
+// Two seconds of pictures, each a different shade starting from the game's colour, with a tone;
+// "" when it cannot be made.
+std::string Clip(const std::string& scratch, unsigned char r, unsigned char g, unsigned char b) {
+    testing_support::TestClip clip{{}, 320, 180, 10, true};
+    for (unsigned i = 0; i < 20; ++i)
+        clip.colours.push_back(((r + 12u * i) % 256u) << 16 | ((g + 24u * i) % 256u) << 8 | ((b + 36u * i) % 256u));
+    std::string error, bytes;
+    bool made = testing_support::MakeTestClip(scratch, clip, error) && engine::Files::Read(scratch, bytes, &error);
+    engine::Files::Delete(scratch);
+    if (!made) std::fprintf(stderr, "promotion test server: no clip: %s\n", error.c_str());
+    return made ? bytes : std::string();
+}
+
+nlohmann::json Catalogue(testing_support::PromotionTestServer& server, const std::string& dataDir) {
     struct Game {
         const char* id;
         const char* name;
@@ -65,6 +80,18 @@ nlohmann::json Catalogue(testing_support::PromotionTestServer& server) {
                                  {"name", name},
                                  {"size", ""},
                                  {"md5", ""},
+                                 {"url", server.FileUrl(name)}});
+        }
+        // Only the first game has a video, so the video unit always shows that one.
+        std::string video = &game == &games[0] ? Clip(dataDir + "/clip.mp4", game.r, game.g, game.b) : std::string();
+        if (!video.empty()) {
+            std::string name = std::string(game.id) + "_4.mp4";
+            server.ServeFile(name, testing_support::ServedReply::Text(video));
+            resources.push_back({{"resource_id", std::string(game.id) + "4"},
+                                 {"resource_type", "4"},
+                                 {"name", name},
+                                 {"size", std::to_string(video.size())},
+                                 {"md5", engine::Hashes::Md5Hex(video)},
                                  {"url", server.FileUrl(name)}});
         }
         list.push_back({{"name", game.name},
@@ -103,7 +130,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "promotion test server: could not start on 127.0.0.1\n");
         return 1;
     }
-    nlohmann::json games = Catalogue(server);
+    nlohmann::json games = Catalogue(server, dataDir);
     server.Script("/game/promote/enable",
                   testing_support::ServedReply::Json(nlohmann::json{{"code", "0000"},
                                                                     {"msg", "ok"},

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/log.h"
 
 namespace {
@@ -143,6 +146,33 @@ TEST_F(SilentAudioTest, CloseForgetsClipsAndVoices) {
     audio::Open(true);
     EXPECT_FALSE(audio::IsPlaying(voice));
     EXPECT_FLOAT_EQ(audio::ClipLength(whoosh), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+
+TEST_F(SilentAudioTest, AStreamPlaysWhatItIsFedOnItsClockAndHoldsAtMostTwoSeconds) {
+    audio::StreamFormat format = audio::GetStreamFormat();
+    int voice = audio::PlayStream(1);
+    ASSERT_GT(voice, 0);
+    EXPECT_EQ(audio::StreamQueuedFrames(voice), 0);
+    std::vector<std::int16_t> second(static_cast<std::size_t>(format.sampleRate * format.channels), 100);
+    audio::QueueStream(voice, second.data(), format.sampleRate);
+    audio::Update(0.25f);
+    EXPECT_NEAR(audio::StreamQueuedFrames(voice), format.sampleRate * 3 / 4, 2);
+    for (int i = 0; i < 3; ++i) audio::QueueStream(voice, second.data(), format.sampleRate);
+    EXPECT_EQ(audio::StreamQueuedFrames(voice), format.sampleRate * 2);
+    // Starved, it goes on sounding silence until stopped.
+    audio::Update(3);
+    EXPECT_EQ(audio::StreamQueuedFrames(voice), 0);
+    EXPECT_TRUE(audio::IsPlaying(voice));
+    audio::Stop(voice);
+    EXPECT_FALSE(audio::IsPlaying(voice));
+    EXPECT_EQ(audio::StreamQueuedFrames(voice), -1);
+    int clip = audio::Play(whoosh, 1, 0, 0, false);
+    EXPECT_EQ(audio::StreamQueuedFrames(clip), -1);
 }
 
 }  // namespace

@@ -114,6 +114,26 @@ TEST_F(OffscreenPlatformTest, UploadsATextureOnceAndAgainForTheNextContext) {
     EXPECT_EQ(white->glId, 0u) << "the texture outlives the context and must upload into the next";
 }
 
+TEST_F(OffscreenPlatformTest, PixelsRewrittenInPlaceAreUploadedAgainWhenTheirRevisionMoves) {
+    auto picture = Textures::Solid("frame", 4, 4, 0xff0000ffu);
+    std::string path = OutputFile("offscreen-rewritten.png");
+    auto drawnColour = [&] {
+        EXPECT_TRUE(platform->PollEvents());
+        platform->BeginFrame(true, Color::Black());
+        Gui::DrawTexture({0, 0, 40, 40}, picture.get());
+        platform->EndFrame();
+        EXPECT_TRUE(platform->SaveScreenshot(path));
+        return PngPixel(path, 20, 20).value_or(Rgb{});
+    };
+    EXPECT_THAT(drawnColour(), NearColour(Rgb{255, 0, 0}, 2));
+    const unsigned id = picture->glId;
+    for (std::size_t i = 0; i < picture->rgba.size(); i += 4) picture->rgba[i] = 0, picture->rgba[i + 2] = 255;
+    EXPECT_THAT(drawnColour(), NearColour(Rgb{255, 0, 0}, 2)) << "unchanged until told";
+    ++picture->revision;
+    EXPECT_THAT(drawnColour(), NearColour(Rgb{0, 0, 255}, 2));
+    EXPECT_EQ(picture->glId, id) << "the same GL texture, refilled";
+}
+
 TEST_F(OffscreenPlatformTest, DrawsTheFontForLabels) {
     platform->PollEvents();
     platform->BeginFrame(true, Color::Black());

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The promotion demo's video unit against the loopback promotion server, in a window (a virtual X
+# server): two photographs of the promoted game's video playing, taken at different moments, must
+# differ. Each run must log no error and say the cached video plays.
+set -u
+game="$1"
+server="$2"
+shots="${3:-}"
+work="$(mktemp -d)"
+server_pid=""
+trap 'stop_server; rm -rf "$work"' EXIT
+failures=0
+png_magic="89504e470d0a1a0a"
+source "$(dirname "$0")/promot_demo_support.sh"
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "skipped: no xvfb-run for a window"
+    exit 77
+fi
+mkdir -p "$work/data"
+echo '{"fill": false}' >"$work/data/ads.json"
+start_server "$work/data" || exit 1
+
+shoot() {  # name, frame
+    local name="$1" frame="$2"
+    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --scene PromotDemo --frames "$((frame + 1))" \
+        --screenshot "$work/$name.png" --screenshot-frame "$frame" --data-dir "$work/data" >"$work/$name.txt" 2>&1; then
+        echo "FAIL: $name: the run failed"
+        sed 's/^/    /' "$work/$name.txt" | tail -20
+        failures=$((failures + 1))
+        return 1
+    fi
+    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+        echo "FAIL: $name: no PNG written"
+        failures=$((failures + 1))
+        return 1
+    fi
+    expect_line "$work/$name.txt" "VideoPlayer on 'Video': playing " "$name: the video unit played nothing"
+    expect_line "$work/$name.txt" "/cachePromot/4_1014.mp4" "$name: the video played is not the game's cached one"
+    no_errors "$work/$name.txt" "$name"
+    return 0
+}
+
+# The unit shows its game once the lists and the video are in, well before frame 300.
+shoot video-first 300 && [ -n "$shots" ] && cp "$work/video-first.png" "$shots/promot-video-first.png"
+# Each run starts its video at its own moment, so the same frame number may show the same picture
+# of the loop by chance: a later frame is tried then.
+differ=no
+for frame in 345 370 395; do
+    shoot video-later "$frame" || break
+    if ! cmp -s "$work/video-first.png" "$work/video-later.png"; then
+        differ=yes
+        [ -n "$shots" ] && cp "$work/video-later.png" "$shots/promot-video-later.png"
+        break
+    fi
+done
+if [ "$differ" != yes ]; then
+    echo "FAIL: the two photographs of the video look the same"
+    failures=$((failures + 1))
+fi
+[ "$failures" -eq 0 ] && echo "ok: the video plays and changes"
+[ "$failures" -eq 0 ]
