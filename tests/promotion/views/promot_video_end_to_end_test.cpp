@@ -6,8 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/crypto/hashes.h"
+#include "engine/core/paths.h"
 #include "engine/files/files.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/raw_image.h"
 #include "promotion/data/promot_cache.h"
+#include "promotion/views/promot_broadcast.h"
 #include "promotion/views/promot_video.h"
 #include "promotion/views/promot_video_player.h"
 #include "promotion/views/hub_fixture.h"
@@ -59,6 +63,47 @@ TEST_F(PromotVideoEndToEndTest, TheServedClipIsCachedAndPlayedInTheVideoUnitUnti
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(player->videoFilePath, "");
     EXPECT_EQ(player->videoRawImage->texture(), engine::Textures::Black());
+}
+
+TEST_F(PromotVideoEndToEndTest, TheBroadcastPanelPlaysAVideoBroadcastAndKeepsItsVideoHiddenForAPictureOne) {
+    std::string clipPath = dataDir + "/news.mp4", error, clip, png;
+    ASSERT_TRUE(testing_support::MakeTestClip(clipPath, {{0x00ff00, 0xffffff}}, error)) << error;
+    ASSERT_TRUE(engine::Files::Read(clipPath, clip));
+    ASSERT_TRUE(engine::Files::Read(engine::Paths::Asset("textures/star_selected.png"), png));
+    server.ServeFile("news.mp4", ServedReply::Text(clip));
+    server.ServeFile("news.png", ServedReply::Text(png));
+    ASSERT_TRUE(hub);
+    hub->SetEnablePromot(true);
+    auto panelFor = [&](const std::string& id, bool video) {
+        PromotResponseBodyGameBroadcasts reply;
+        auto& b = reply.result.emplace_back();
+        b.id = id;
+        b.content = "news " + id;
+        (video ? b.video : b.image) = server.FileUrl(video ? "news.mp4" : "news.png");
+        reply.ExplainValues();
+        hub->SetPromotBroadcasts(reply);
+        auto original = engine::Resources::Load("PromotBroadcast");
+        EXPECT_TRUE(original);
+        engine::GameObject* panel = original ? engine::Instantiate(*original) : nullptr;
+        return panel ? panel->GetComponentInChildren<PromotVideoPlayer>(true) : nullptr;
+    };
+
+    PromotVideoPlayer* player = panelFor("v", true);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(StepUntil([&] { return player->isPlaying(); }));
+    EXPECT_TRUE(player->videoFilePath.starts_with(PromotCache::CachesDir()));
+    EXPECT_TRUE(player->videoRawImage->enabled());
+    engine::Destroy(player->gameObject()->transform()->root()->gameObject());
+    PromotBroadcast::Forget();
+
+    PromotVideoPlayer* still = panelFor("p", false);
+    ASSERT_TRUE(still);
+    auto* panel = still->gameObject()->GetComponentInParent<PromotBroadcast>();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(StepUntil([&] { return panel->broadcastInfo.has_value(); }));
+    Step(5);
+    EXPECT_FALSE(still->isPlaying());
+    EXPECT_FALSE(still->videoRawImage->enabled());  // the picture underneath stays in sight
 }
 
 }  // namespace
