@@ -103,11 +103,8 @@ void SplashScreen::ShowLogo(std::function<void()> _callBack) {
                                                 logo.showDuration + logo.keepDuration + logo.hideDuration));
         }
         main.Append(own);
-        logoTweens_.push_back(own);
     }
     main.OnComplete(std::move(_callBack));
-    logoTweens_.push_back(main);
-    logoTweens_.push_back(scales);
 }
 
 void SplashScreen::Load_Scene() { StartCoroutine(LoadScene()); }

@@ -12,7 +12,6 @@
 #include "engine/core/core.h"
 #include "engine/core/routine.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/tween_handle.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
@@ -65,5 +64,4 @@ private:
     void LetSceneAppear();
     // A scene the build list does not hold is logged; true when it may be loaded.
     bool InBuild(const std::string& sceneName, const char* field) const;
-    std::vector<engine::Tween> logoTweens_;
 };

@@ -331,7 +331,6 @@ void PromotMoreGamesList::CloseGameList() {
     // The list is settled before the callback runs, so a callback may ask for the page again.
     waitForOtherAction = true;
     if (timeFreezer) timeFreezer->UnFreezeTime();
-    engine::Handle<PromotMoreGamesList> self(this);
     if (_readyToShow && hideItemDelay > 0 && gameObject()->activeInHierarchy())
         StartCoroutine(HideAfter(hideItemDelay));
     else

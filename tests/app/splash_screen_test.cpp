@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "app/time_manager.h"
 #include "engine/core/core.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/scene/resources.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
@@ -116,17 +120,19 @@ TEST_F(SplashScreenTest, OnlyTheStoredWholeNumberOneCountsAsStartedBefore) {
     }
 }
 
-// The scene is loaded 1 s after the start with fewer than two logos, 0.1 s after with more.
+// The scene is loaded 1 s after the start with fewer than two logos, 0.1 s after with more; the
+// load begins by counting the splash's display.
 TEST_F(SplashScreenTest, TheLoadStartsAfterASecondOrATenthWithTwoLogosOrMore) {
     for (auto [logos, delay] : {std::pair{0, 1.0}, std::pair{1, 1.0}, std::pair{3, 0.1}}) {
         SCOPED_TRACE(logos);
         TearDown();
         SetUp();
-        SplashScreen* splash = MakeSplash(logos, true);
+        MakeSplash(logos, true);
+        auto displays = [] { return engine::PlayerPrefs::GetInt("splashscreen display times {0}", 0); };
         StepSeconds(delay - 0.05);
-        EXPECT_EQ(splash->async, nullptr);
+        EXPECT_EQ(displays(), 0);
         StepSeconds(0.1);
-        EXPECT_NE(splash->async, nullptr);
+        EXPECT_EQ(displays(), 1);
     }
 }
 
@@ -201,6 +207,35 @@ TEST_F(SplashScreenTest, TheRealSplashLeadsToTheTitleOnTheFirstLaunchAndAfterThe
     EXPECT_FALSE(everShown);
     EXPECT_LT(longestFrame, 0.5);
     EXPECT_FALSE(TimeManager::IsTimeFreeze());
+}
+
+// Without the list's template a second launch does not wait for a list that cannot come: the
+// missing template is named and the title appears once the logos are done.
+TEST_F(SplashScreenTest, WithoutTheListsTemplateTheTitleAppearsAfterTheLogos) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::path(dataDir) / "assets";
+    const fs::path source = PROJECT_SOURCE_ASSETS;
+    fs::create_directories(assets / "scenes");
+    fs::create_directories(assets / "resources");
+    fs::copy(source / "textures", assets / "textures");
+    fs::copy(source / "scenes" / "Splash.json", assets / "scenes" / "Splash.json");
+    std::ofstream(assets / "scenes" / "Cover.json") << R"({"objects": []})";
+    std::ofstream(assets / "project.json") << R"({"buildScenes": ["Splash", "Cover"]})";
+    engine::Paths::SetAssetsDir(assets.string());
+    engine::Resources::ClearCache();
+    ASSERT_TRUE(engine::SceneManager::LoadProjectSettings());
+    engine::PlayerPrefs::SetInt("hasStartUpBefore", 1);
+    engine::LogCapture log;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash").IsValid());
+    const bool reached = WaitForScene("Cover", 6);
+    const double at = engine::Time::realtimeSinceStartup();
+    engine::Paths::SetAssetsDir(PROJECT_SOURCE_ASSETS);
+    engine::Resources::ClearCache();
+    engine::SceneManager::LoadProjectSettings();
+    ASSERT_TRUE(reached);
+    EXPECT_NEAR(at, 4.0, 0.1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no usable template \"PromotMoreGamesList\""));
+    EXPECT_TRUE(log.Contains("ignoreMoreGameList:(True)"));
 }
 
 }  // namespace
