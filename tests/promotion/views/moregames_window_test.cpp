@@ -200,4 +200,23 @@ TEST_F(MoreGameAnimationTest, ReadyPlaysAtOnceThenShakesAndWaitsItsPauseBeforeTh
     EXPECT_TRUE(decoration->isPlaying);
 }
 
+// A flip-book that runs more than once does not end the play; half a second of real time does.
+TEST_F(MoreGameAnimationTest, AFlipBookWithRunsLeftEndsThePlayAfterHalfASecond) {
+    hub->SetEnablePromot(true);
+    hub->promotGames.resize(1);
+    PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+    ASSERT_NE(list, nullptr);
+    list->SetReadyToShow(true);
+    MoreGameAnimation* decoration = MakeButton();
+    book->loop = book->_loop = 3;
+    book->fSep = 1;  // far longer than the half second
+    Step(2);
+    ASSERT_TRUE(decoration->isPlaying);
+    StepSeconds(0.4);
+    EXPECT_TRUE(decoration->isPlaying);
+    StepSeconds(0.2);
+    EXPECT_FALSE(decoration->isPlaying);
+    EXPECT_TRUE(Lumisk::Widget::UITween::GetIsTweening("dorvaShake"));
+}
+
 }  // namespace
