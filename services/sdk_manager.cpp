@@ -191,7 +191,10 @@ void SDKManager::WatchRewardAdComplete() {
 }
 
 bool SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType) {
-    if (dialogType == MoreGameDialogType::SplashMoreGameList) return PromotMoreGamesList::Instance()->readyToShow;
+    if (dialogType == MoreGameDialogType::SplashMoreGameList) {
+        PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+        return list && list->readyToShow();
+    }
     return Hub() && Hub()->hasLoadPromotGameList();
 }
 
@@ -208,7 +211,13 @@ void SDKManager::OpenGameList(MoreGameDialogType dialogType) {
     if (!HubPromotes()) return;
     if (dialogType == MoreGameDialogType::SplashMoreGameList) {
         engine::Handle<SDKManager> self(this);
-        PromotMoreGamesList::Instance()->ShowAndCheck(nullptr, [self] { if (self) self->GoToPublisherPage(); }, 0, false, false);
+        auto openPublisher = [self] {
+            if (self) self->GoToPublisherPage();
+        };
+        if (PromotMoreGamesList* list = PromotMoreGamesList::Instance())
+            list->ShowAndCheck(nullptr, openPublisher, false, false, false);
+        else
+            openPublisher();
     } else {
         Hub()->OpenPromotMoreGames(false);
     }

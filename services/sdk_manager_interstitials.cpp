@@ -40,7 +40,7 @@ void SDKManager::ShowInterstitialAdWithoutAdPosition(bool ignoreMoreGameList, co
         return;
     }
     PromotMoreGamesList* list = PromotMoreGamesList::Instance();
-    if (!ignoreMoreGameList && moreGames && list->readyToShow) {
+    if (!ignoreMoreGameList && moreGames && list && list->readyToShow()) {
         AnalyticsEvent::LogEventCount(key, "house-ad page popup times {0}");
         list->ShowAndCheckRightNow(nullptr, nullptr, false);
         return;

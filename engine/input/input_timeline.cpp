@@ -39,8 +39,8 @@ std::string ReadEntry(const json& entry, std::vector<InputEvent>& out) {
     InputEvent event;
     event.frame = frameIt->get<long>();
     int kinds = 0;
-    for (const char* kind : {"key", "pointer", "tilt", "text", "scroll"}) kinds += entry.contains(kind) ? 1 : 0;
-    if (kinds != 1) return "needs exactly one of \"key\", \"pointer\", \"tilt\", \"text\" or \"scroll\"";
+    for (const char* kind : {"key", "pointer", "tilt", "text", "scroll", "focus"}) kinds += entry.contains(kind) ? 1 : 0;
+    if (kinds != 1) return "needs exactly one of \"key\", \"pointer\", \"tilt\", \"text\", \"scroll\" or \"focus\"";
 
     if (auto it = entry.find("key"); it != entry.end()) {
         if (!it->is_string()) return "\"key\" is not a text";
@@ -86,6 +86,14 @@ std::string ReadEntry(const json& entry, std::vector<InputEvent>& out) {
         if (!it->is_string()) return "\"text\" is not a text";
         event.kind = InputEvent::Kind::Text;
         event.text = it->get<std::string>();
+        out.push_back(event);
+        return {};
+    }
+
+    if (auto it = entry.find("focus"); it != entry.end()) {
+        if (!it->is_boolean()) return "\"focus\" must be true or false";
+        event.kind = InputEvent::Kind::Focus;
+        event.down = it->get<bool>();
         out.push_back(event);
         return {};
     }
@@ -147,7 +155,7 @@ std::optional<InputTimeline> InputTimeline::Parse(const std::string& text, const
     return timeline;
 }
 
-void InputTimeline::Apply(long frame) const {
+void InputTimeline::Apply(long frame, const std::function<void(bool)>& onFocus) const {
     auto first = std::lower_bound(events_.begin(), events_.end(), frame,
                                   [](const InputEvent& e, long f) { return e.frame < f; });
     for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
@@ -162,6 +170,9 @@ void InputTimeline::Apply(long frame) const {
             case InputEvent::Kind::Tilt: Input::SetAcceleration(it->tilt); break;
             case InputEvent::Kind::Text: Input::AddInputString(it->text); break;
             case InputEvent::Kind::Scroll: Input::AddMouseScroll(it->scroll); break;
+            case InputEvent::Kind::Focus:
+                if (onFocus) onFocus(it->down);
+                break;
         }
     }
 }
@@ -191,6 +202,7 @@ std::string InputTimeline::ToJson() const {
             case InputEvent::Kind::Tilt: entry["tilt"] = {e.tilt.x, e.tilt.y, e.tilt.z}; break;
             case InputEvent::Kind::Text: entry["text"] = e.text; break;
             case InputEvent::Kind::Scroll: entry["scroll"] = {e.scroll.x, e.scroll.y}; break;
+            case InputEvent::Kind::Focus: entry["focus"] = e.down; break;
         }
         events.push_back(std::move(entry));
     }

@@ -9,9 +9,11 @@
 //   {"frame": 22, "pointer": "up"},
 //   {"frame": 30, "tilt": [0.2, 0, -1]},
 //   {"frame": 40, "text": "Hi é"},        // typed into a focused text field (UTF-8)
-//   {"frame": 50, "scroll": [0, -1]}       // wheel notches, x right, y away from the player
+//   {"frame": 50, "scroll": [0, -1]},      // wheel notches, x right, y away from the player
+//   {"frame": 60, "focus": false}          // the application loses its focus (true: regains it)
 // ]}
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +24,10 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Kind { Key, PointerDown, PointerMove, PointerUp, Tilt, Text, Scroll } kind = Kind::Key;
+    enum class Kind { Key, PointerDown, PointerMove, PointerUp, Tilt, Text, Scroll, Focus } kind = Kind::Key;
     long frame = 0;
     KeyCode key = KeyCode::None;
-    bool down = false;
+    bool down = false;  // a key went down; for focus: the focus is had
     Vector2 position;
     Vector3 tilt;
     std::string text;
@@ -39,8 +41,9 @@ public:
     static std::optional<InputTimeline> Parse(const std::string& json, const std::string& sourceName,
                                               std::string* error);
 
-    // Feeds Input with the events of this frame (call after Input::BeginFrame).
-    void Apply(long frame) const;
+    // Feeds Input with the events of this frame (call after Input::BeginFrame); focus changes go
+    // to 'onFocus', as the window's own do.
+    void Apply(long frame, const std::function<void(bool)>& onFocus = {}) const;
     // Adds an event after those of its frame, so a run can be recorded while it plays.
     void Add(const InputEvent& event);
     // The timeline as Parse reads it back, event for event.

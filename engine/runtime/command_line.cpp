@@ -85,7 +85,7 @@ std::string Usage(const std::string& program) {
            "  --headless             no window and no sound, a fixed frame time of 1/60 s\n"
            "  --frames N             stop after N frames\n"
            "  --scene NAME           start at that scene instead of the first of the build list\n"
-           "  --input FILE           play the input events (keys, pointer, tilt, text, wheel) of a JSON timeline\n"
+           "  --input FILE           play the input events (keys, pointer, tilt, text, wheel, focus) of a JSON timeline\n"
            "  --screenshot FILE      write a frame as PNG (with --screenshot-frame N, default 1)\n"
            "  --screenshot-frame N   the frame to write, counted from 1\n"
            "  --data-dir DIR         where preferences and caches live\n"

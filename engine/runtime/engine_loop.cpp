@@ -109,7 +109,7 @@ bool EngineLoop::Frame(double realDelta) {
     World& world = World::Instance();
     bool open = s.platform->PollEvents();
     long frame = Time::frameCount() + 1;
-    if (s.options.timeline) s.options.timeline->Apply(frame);
+    if (s.options.timeline) s.options.timeline->Apply(frame, s.platform->onFocus);
     // A frame that starts or ends suspended is not the game's: the click that closes an overlay
     // must not reach what lies under it, and the calls handed to the loop wait, as on a phone.
     bool suspended = AppSuspension::suspended();

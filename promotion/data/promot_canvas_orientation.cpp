@@ -113,7 +113,9 @@ void PromotCanvasOrientation::ChangeDeviceToTargetScreenOrientation() {
 
 void PromotCanvasOrientation::ChangeDeviceBackToScreenOrientation() {
     if (!setDeviceOrientation) return;
-    if (PromotOrientationManager* manager = Manager()) manager->SetOrientationConfig(manager->oldInitOrientationConfig);
+    // Going back needs no manager of its own: none left (the end of a run) means nothing to restore.
+    if (PromotOrientationManager* manager = PromotOrientationManager::existing())
+        manager->SetOrientationConfig(manager->oldInitOrientationConfig);
 }
 
 void PromotCanvasOrientation::OnEnable() {

@@ -10,6 +10,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 png_magic="89504e470d0a1a0a"
 
+# The runs start at the title itself: the splash before it has its own runs.
 # A new game's road by clicks (screen points, origin bottom left), each after the fade before it:
 # PLAY to the help, BACK, COLLECT on the daily bonus the title shows again, PLAY to the garage,
 # NEXT to the level select, PLAY into the level.
@@ -25,7 +26,7 @@ shoot() {  # name, fill, frame, extra arguments...
     mkdir -p "$work/$name"
     echo "{\"fill\": $fill, \"latencySeconds\": 0.2}" >"$work/$name/ads.json"
     if ! "$game" --headless --frames "$((frame + 1))" --screenshot "$work/$name.png" --screenshot-frame "$frame" \
-        --data-dir "$work/$name" "$@" >"$work/$name.txt" 2>&1; then
+        --data-dir "$work/$name" --scene Cover "$@" >"$work/$name.txt" 2>&1; then
         echo "FAIL: $name: the run failed"
         sed 's/^/    /' "$work/$name.txt" | tail -20
         failures=$((failures + 1))

@@ -33,13 +33,13 @@ cat >"$work/press.json" <<'JSON'
 {"events": [{"frame": 2, "pointer": "down", "x": 640, "y": 439}, {"frame": 3, "pointer": "up"}]}
 JSON
 check "screenshot mid-fade" 0 "$game" --headless --frames 40 --input "$work/press.json" \
-    --screenshot "$work/fade.png" --screenshot-frame 32 --data-dir "$work/data"
+    --screenshot "$work/fade.png" --screenshot-frame 32 --data-dir "$work/data" --scene Cover
 if [ ! -s "$work/fade.png" ] || [ "$(head -c 8 "$work/fade.png" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
     echo "FAIL: no PNG written for the mid-fade frame"
     failures=$((failures + 1))
 fi
 check "screenshot before the fade" 0 "$game" --headless --frames 3 --screenshot "$work/still.png" \
-    --screenshot-frame 1 --data-dir "$work/data"
+    --screenshot-frame 1 --data-dir "$work/data" --scene Cover
 if cmp -s "$work/still.png" "$work/fade.png"; then
     echo "FAIL: the mid-fade frame looks like the frame before the fade"
     failures=$((failures + 1))

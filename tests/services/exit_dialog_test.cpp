@@ -139,7 +139,10 @@ TEST_F(ExitDialogTest, NothingOpensInALoadingSceneOrWhileAPromotionWindowShows) 
     for (const Case& c : {Case{"a promotion interstitial", [&](bool on) { interstitial->SetActive(on); }},
                           Case{"a full-screen promotion interstitial", [&](bool on) { fullScreen->SetActive(on); }},
                           Case{"the more-games window", [&](bool on) { moreGames->SetActive(on); }},
-                          Case{"the more-games list", [&](bool on) { list->showing = on; }}}) {
+                          Case{"the more-games list", [&](bool on) {
+                              if (list->rootItem) list->rootItem->SetActive(on);
+                              list->gameObject()->SetActive(on);
+                          }}}) {
         c.show(true);
         Back();
         EXPECT_EQ(Dialogs(), 0) << c.what;

@@ -62,7 +62,12 @@ TEST_P(PlacementTest, EachPositionShowsAndCountsAsTheSwitchesAndReadinessSay) {
         hub->SetEnablePromot(c.promotion);
         SetHouseReady(hub->promotInterstitialGames, hub->promotInterstitialResourceReadyGames, c.houseReady);
         SetHouseReady(hub->promotFullScreenInterstitialGames, hub->promotFullScreenInterstitialResourceReadyGames, c.fullScreenReady);
-        PromotSystem::PromotMoreGamesList::Instance()->readyToShow = c.listReady;
+        auto* list = PromotSystem::PromotMoreGamesList::Instance();
+        ASSERT_NE(list, nullptr);
+        if (c.listReady) {
+            hub->promotGames.resize(1);
+            list->SetReadyToShow(true);
+        }
         if (!c.serverAllowsPosition) {
             hub->promotFlag.enable_interstitial_pos = position == InterstitialAdPosition::GamePlay ? "3" : "2";
             hub->promotFlag.ExplainValues();
@@ -75,7 +80,7 @@ TEST_P(PlacementTest, EachPositionShowsAndCountsAsTheSwitchesAndReadinessSay) {
         std::string name(PromotSystem::PositionName(position));
         EXPECT_EQ(MediationSdk::shownPanel() == ShownPanel::Interstitial, c.paidShown);
         EXPECT_EQ(engine::AppSuspension::suspended(), c.paidShown);
-        EXPECT_EQ(PromotSystem::PromotMoreGamesList::Instance()->timesShown, c.listShown ? 1 : 0);
+        EXPECT_EQ(PromotSystem::PromotMoreGamesList::InShowingPromotMoregameList(), c.listShown);
         const HouseShown shown = TakeHouseShown();
         EXPECT_EQ(shown.interstitial, c.houseShown);
         EXPECT_EQ(shown.fullScreen, c.fullScreenShown);

@@ -279,7 +279,7 @@ TEST_F(LinksTest, TheMoreGamesButtonShowsTheStateOfThePromotedGames) {
     auto* hub = PromotSystem::PromotSystemManagers::Instance();
     hub->SetEnablePromot(true);
     hub->promotGames.resize(2);
-    PromotSystem::PromotMoreGamesList::Instance()->readyToShow = true;
+    PromotSystem::PromotMoreGamesList::Instance()->SetReadyToShow(true);
     Step();
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());

@@ -130,6 +130,43 @@ double PromotBadge(double u, double v, int c) {
     const double red[3] = {0.85, 0.18, 0.16};
     return r > 0.4 ? 1.0 : red[c];
 }
+// The splash logos of our own, shown one after another when the game starts: a star in a ring,
+// a gear and a pair of siren lights, each on a transparent square.
+double StarLogo(double u, double v, int c) {
+    double r = std::hypot(u - 0.5, v - 0.5);
+    double ring = std::clamp((0.47 - r) * 60, 0.0, 1.0) * std::clamp((r - 0.40) * 60, 0.0, 1.0);
+    double disc = std::clamp((0.40 - r) * 60, 0.0, 1.0);
+    double star = StarShape((u - 0.5) * 1.25 + 0.5, (v - 0.5) * 1.25 + 0.5);
+    const double gold[3] = {1.0, 0.82, 0.25}, blue[3] = {0.10, 0.22, 0.45};
+    if (c == 3) return std::max(ring, disc);
+    return ring > 0 || star > 0.5 ? gold[c] : blue[c];
+}
+double GearLogo(double u, double v, int c) {
+    double x = u - 0.5, y = v - 0.5, r = std::hypot(x, y), a = std::atan2(y, x);
+    double outer = std::cos(a * 8) > 0.2 ? 0.46 : 0.38;
+    double body = std::clamp((outer - r) * 60, 0.0, 1.0) * std::clamp((r - 0.16) * 60, 0.0, 1.0);
+    if (c == 3) return body;
+    return 0.78 + 0.18 * (0.5 - v);
+}
+double SirenLogo(double u, double v, int c) {
+    double left = std::hypot(u - 0.3, v - 0.45), right = std::hypot(u - 0.7, v - 0.45);
+    bool base = v > 0.6 && v < 0.75 && u > 0.08 && u < 0.92;
+    double lamp = std::max(std::clamp((0.2 - left) * 60, 0.0, 1.0), std::clamp((0.2 - right) * 60, 0.0, 1.0));
+    if (c == 3) return base ? 1.0 : (v < 0.62 ? lamp : 0.0);
+    if (base) return 0.25;
+    const double red[3] = {0.92, 0.16, 0.14}, blue[3] = {0.16, 0.36, 0.95};
+    return u < 0.5 ? red[c] : blue[c];
+}
+// The more-games button's flip-book: four tiles, each frame lighting the next one.
+int gLitTile = 0;
+double GameTiles(double u, double v, int c) {
+    int tile = (u < 0.5 ? 0 : 1) + (v < 0.5 ? 0 : 2);
+    double cu = std::fmod(u, 0.5) * 2, cv = std::fmod(v, 0.5) * 2;
+    double d = RoundedBox(cu, cv, 6, 32, 32);
+    if (c == 3) return std::clamp(1.5 - d, 0.0, 1.0);
+    const double gold[3] = {1.0, 0.82, 0.25}, pale[3] = {0.85, 0.88, 0.95};
+    return tile == gLitTile ? gold[c] : pale[c];
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,5 +185,10 @@ int main(int argc, char** argv) {
     ok = WriteAdPicture(textures + "promot_card.png", 128, 128, PromotCard) && ok;
     ok = WriteAdPicture(textures + "promot_button.png", 96, 48, PromotButton) && ok;
     ok = WriteAdPicture(textures + "promot_badge.png", 32, 32, PromotBadge) && ok;
+    ok = WriteAdPicture(textures + "splash_logo_star.png", 256, 256, StarLogo) && ok;
+    ok = WriteAdPicture(textures + "splash_logo_gear.png", 256, 256, GearLogo) && ok;
+    ok = WriteAdPicture(textures + "splash_logo_siren.png", 256, 256, SirenLogo) && ok;
+    for (gLitTile = 0; gLitTile < 4; ++gLitTile)
+        ok = WriteAdPicture(textures + "more_games_" + std::to_string(gLitTile) + ".png", 64, 64, GameTiles) && ok;
     return ok ? 0 : 1;
 }

@@ -80,7 +80,8 @@ TEST_F(InputTimelineTest, AddedEventsAndTheirJsonReadBackTheSame) {
         {"frame": 22, "pointer": "up"},
         {"frame": 30, "tilt": [0.2, 0, -1]},
         {"frame": 40, "text": "Hi \"é\""},
-        {"frame": 50, "scroll": [0, -1.5]}
+        {"frame": 50, "scroll": [0, -1.5]},
+        {"frame": 60, "focus": false}
     ]})");
     InputEvent first;
     first.frame = 20;
@@ -91,7 +92,7 @@ TEST_F(InputTimelineTest, AddedEventsAndTheirJsonReadBackTheSame) {
     early.frame = 5;
     early.down = false;
     t.Add(early);
-    ASSERT_EQ(t.Events().size(), 8u);
+    ASSERT_EQ(t.Events().size(), 9u);
     EXPECT_EQ(t.Events()[0].frame, 5);
     EXPECT_EQ(t.Events()[2].kind, InputEvent::Kind::Key) << "after the frame's earlier event";
 
@@ -151,6 +152,25 @@ TEST_F(InputTimelineTest, ApplyFeedsOnlyThatFramesEventsInOrder) {
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 3));
 }
 
+// Focus changes reach whoever stands for the window's focus handler, in the frame's order.
+TEST_F(InputTimelineTest, FocusLostAndRegainedGoToTheFocusHandler) {
+    InputTimeline t = MustParse(R"({"events": [
+        {"frame": 3, "focus": false},
+        {"frame": 3, "key": "A", "down": true},
+        {"frame": 3, "focus": true},
+        {"frame": 4, "focus": false}
+    ]})");
+    std::vector<bool> heard;
+    auto handler = [&](bool focused) { heard.push_back(focused); };
+    Input::BeginFrame();
+    t.Apply(3, handler);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    Input::BeginFrame();
+    t.Apply(4);  // no handler: nothing to tell, nothing breaks
+    EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(InputTimelineTest, AnEmptyListIsAValidTimeline) {
     EXPECT_TRUE(MustParse(R"({"events": []})").Events().empty());
 }
@@ -190,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTimeline{"NegativeFrame", R"({"events": [{"frame": -1, "key": "A", "down": true}]})", "entry 0 \"frame\" is out of range"},
         BadTimeline{"HugeFrame", R"({"events": [{"frame": 18446744073709551615, "key": "A", "down": true}]})", "out of range"},
         BadTimeline{"NoKind", R"({"events": [{"frame": 1}]})", "entry 0 needs exactly one"},
+        BadTimeline{"FocusAsText", R"({"events": [{"frame": 1, "focus": "lost"}]})", "\"focus\" must be true or false"},
         BadTimeline{"TwoKinds", R"({"events": [{"frame": 1, "key": "A", "down": true, "tilt": [0, 0, 1]}]})", "exactly one"},
         BadTimeline{"MisspeltKey", R"({"events": [{"frame": 1, "key": "A", "down": true},
                                    {"frame": 2, "key": "Escpe", "down": true}]})", "entry 1 unknown key name \"Escpe\""},

@@ -106,3 +106,15 @@ TEST_F(AppSuspensionTest, SceneCallsRunTheirOperationsAndReportWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+// A headless run hears the focus changes of its input timeline as a window's own.
+TEST_F(AppSuspensionTest, ATimelinesFocusEventsReachTheComponentsInTheirFrame) {
+    RestartWithTimeline(R"({"events": [{"frame": 3, "focus": false}, {"frame": 5, "focus": true}]})");
+    auto* w = engine::GameObject::Create("W")->AddComponent<Watcher>();
+    Step(3);
+    EXPECT_EQ(w->heard, (std::vector<std::string>{"blur"}));
+    Step(2);
+    EXPECT_EQ(w->heard, (std::vector<std::string>{"blur", "focus"}));
+}
+}  // namespace

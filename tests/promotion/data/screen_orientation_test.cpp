@@ -143,7 +143,8 @@ TEST_F(ScreenOrientationTest, AMissingManagerIsLoggedNotCalled) {
     canvas->setDeviceOrientation = true;
     go->SetActive(true);
     go->SetActive(false);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    // Only the way in needs a manager; going back without one (the end of a run) has nothing to restore.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("no PromotOrientationManager"));
     engine::Log::SetEchoToStderr(true);
 }

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The start of the game and the more-games windows, photographed from the real program: the
+# splash's logos and the title after them on a first launch (headless), then in a window (a
+# virtual X server) against the loopback promotion server the list over the splash on the next
+# launch, and the promotion demo's tabbed more-games window in the middle of a slide and settled.
+set -u
+game="$1"
+server="$2"
+shots="${3:-}"
+work="$(mktemp -d)"
+server_pid=""
+trap 'stop_server; rm -rf "$work"' EXIT
+failures=0
+png_magic="89504e470d0a1a0a"
+source "$(dirname "$0")/promot_demo_support.sh"
+
+# The splash counts its display in the first second, which the analytics layer logs as an error
+# of its own; every other error fails the run.
+splash_errors() {  # LOG WHAT
+    if grep '^\[error\]' "$1" | grep -vq "too early"; then
+        echo "FAIL: $2: errors while running:"
+        grep '^\[error\]' "$1" | grep -v "too early" | sed 's/^/    /' | head -10
+        failures=$((failures + 1))
+    fi
+}
+
+# shoot NAME FRAME DATA-DIR [RUNNER...] -- [GAME ARGUMENTS...]: photographs FRAME of a run.
+shoot() {
+    local name="$1" frame="$2" data="$3"
+    shift 3
+    local runner=()
+    while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
+        runner+=("$1")
+        shift
+    done
+    shift
+    if ! timeout 60 "${runner[@]}" "$game" --frames "$((frame + 1))" --screenshot "$work/$name.png" \
+        --screenshot-frame "$frame" --data-dir "$data" "$@" >"$work/$name.txt" 2>&1; then
+        echo "FAIL: $name: the run failed"
+        sed 's/^/    /' "$work/$name.txt" | tail -20
+        failures=$((failures + 1))
+        return 1
+    fi
+    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+        echo "FAIL: $name: no PNG written"
+        failures=$((failures + 1))
+        return 1
+    fi
+    [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
+    echo "ok: $name"
+}
+
+differ() {  # a, b, what
+    if [ -s "$work/$1.png" ] && [ -s "$work/$2.png" ] && cmp -s "$work/$1.png" "$work/$2.png"; then
+        echo "FAIL: $3"
+        failures=$((failures + 1))
+    fi
+}
+
+# A first launch: the second logo at 2.3 s, the title once the logos are done (4 s).
+shoot splash-logos 140 "$work/first-a" -- --headless && splash_errors "$work/splash-logos.txt" splash-logos
+shoot splash-then-title 300 "$work/first-b" -- --headless && splash_errors "$work/splash-then-title.txt" splash-then-title
+expect_line "$work/splash-then-title.txt" "SplashScreen.CheckShowAd, showSplashLoadingAd:(False), ignoreMoreGameList:(False)" \
+    "the first launch lets the title appear"
+if grep -q "ShowAndCheck," "$work/splash-then-title.txt"; then
+    echo "FAIL: the first launch asked for the more-games list"
+    failures=$((failures + 1))
+fi
+differ splash-logos splash-then-title "the logos look like the title"
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "skipped: no xvfb-run for a window"
+    [ "$failures" -eq 0 ] && exit 77
+    exit 1
+fi
+window=(xvfb-run -a -s '-screen 0 1280x720x24')
+
+# The next launch, against the server: the list comes over the last logo once the icons are in.
+mkdir -p "$work/data"
+echo '{"fill": false}' >"$work/data/ads.json"
+timeout 60 "$game" --headless --frames 300 --data-dir "$work/data" >"$work/first-launch.txt" 2>&1
+start_server "$work/data" || exit 1
+# An input timeline, even an empty one, paces the window's frames at 1/60 s.
+echo '{"events": []}' >"$work/none.json"
+shoot list-over-splash 360 "$work/data" "${window[@]}" -- --input "$work/none.json" && splash_errors "$work/list-over-splash.txt" list-over-splash
+expect_line "$work/list-over-splash.txt" "ShowAndCheck,  forceTimeOut:(False), checkAllowMoregameInterstitial:(True)" \
+    "the splash asked for the list"
+if grep -q "SplashScreen.CheckShowAd" "$work/list-over-splash.txt"; then
+    echo "FAIL: the title appeared while the list should be up"
+    failures=$((failures + 1))
+fi
+differ list-over-splash splash-logos "the list looks like the bare splash"
+
+# The demo's more-games button (top right) at 3 s, the second tab 1 s later; the slide takes 0.4 s.
+more_button="1120 660"
+second_tab="780 590"
+clicks "$work/tabs.json" 180 $more_button 240 $second_tab
+shoot window-mid-slide 252 "$work/data" "${window[@]}" -- --scene PromotDemo --input "$work/tabs.json" &&
+    no_errors "$work/window-mid-slide.txt" window-mid-slide
+shoot window-settled 290 "$work/data" "${window[@]}" -- --scene PromotDemo --input "$work/tabs.json" &&
+    no_errors "$work/window-settled.txt" window-settled
+differ window-mid-slide window-settled "the window looks the same mid-slide and settled"
+
+[ "$failures" -eq 0 ]
