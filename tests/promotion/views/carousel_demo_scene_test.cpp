@@ -1,6 +1,6 @@
-// The promotion demo scene's carousel and list of other games, played headless without a server:
-// the wiring a designer set in the scene file, and the carousel stepping on by itself once it has
-// games to show.
+// The carousels and lists of other games of the promotion demo scene and of the more-games window's
+// template, played headless without a server: the wiring a designer set in the files, and the
+// carousel stepping on by itself once it has games to show.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/core/core.h"
 #include "engine/input/input.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "promotion/views/empty_touch_auto_action_deal.h"
 #include "promotion/views/promot_scroll_list_page_point.h"
@@ -24,20 +25,35 @@ namespace {
 using namespace engine;
 using namespace PromotSystem;
 
-template <typename T>
-T* Find() {
-    return FindObjectOfType<T>();
-}
+// Where the carousel stands: a scene, or a template made into a blank scene.
+struct CarouselHome {
+    const char* name;
+    bool isTemplate;
+};
+void PrintTo(const CarouselHome& home, std::ostream* out) { *out << home.name; }
 
-class CarouselDemoSceneTest : public testing_support::EngineFixture {
+class CarouselDemoSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<CarouselHome> {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Log::SetEchoToStderr(false);
         RestartWithTimeline(R"({"events": []})");
-        ASSERT_TRUE(SceneManager::LoadSceneNow("PromotDemo").IsValid());
+        if (GetParam().isTemplate) {
+            auto original = Resources::Load(GetParam().name);
+            ASSERT_TRUE(original);
+            window = Instantiate(*original);
+            ASSERT_TRUE(window);
+        } else {
+            ASSERT_TRUE(SceneManager::LoadSceneNow(GetParam().name).IsValid());
+        }
         Step(2);
     }
+    // Inactive ones too: the window parks the tabs not chosen.
+    template <typename T>
+    T* Find() {
+        return window ? window->GetComponentInChildren<T>(true) : FindObjectOfType<T>();
+    }
+    GameObject* window = nullptr;
     void TearDown() override {
         Input::Reset();
         EngineFixture::TearDown();
@@ -45,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(CarouselDemoSceneTest, TheCarouselOfPromotedGamesStepsOnByItself) {
+TEST_P(CarouselDemoSceneTest, TheCarouselOfPromotedGamesStepsOnByItself) {
     auto* pages = Find<PromotScrollListPageSelect>();
     auto* dots = Find<PromotScrollListPagePoint>();
     auto* window = Find<PromotScrollListPagePointArea>();
@@ -63,6 +79,7 @@ TEST_F(CarouselDemoSceneTest, TheCarouselOfPromotedGamesStepsOnByItself) {
         games[i].game_id = std::to_string(201 + i);
         games[i].name = "Game " + std::to_string(i + 1);
     }
+    list->resourceTypes.clear();  // the test games carry no pictures
     list->SetInfos(games);
     Step();
     EXPECT_EQ(pages->maxPage(), 3);
@@ -79,18 +96,26 @@ TEST_F(CarouselDemoSceneTest, TheCarouselOfPromotedGamesStepsOnByItself) {
     EXPECT_EQ(dots->pointList[0]->color(), dots->colorOff);
 }
 
-TEST_F(CarouselDemoSceneTest, TheListOfOtherGamesAsksForMoreAndHasAWideScrollbar) {
+TEST_P(CarouselDemoSceneTest, TheListOfOtherGamesAsksForMoreAndHasAWideScrollbar) {
     auto* adjust = Find<ScrollRectAdjust>();
     auto* bar = Find<ScrollbarAdjust>();
     ASSERT_TRUE(adjust && bar);
+    // The window keeps a tab other than its first parked and inactive until it is chosen.
+    adjust->gameObject()->SetActive(true);
+    Step();
     ASSERT_TRUE(adjust->scrollRect);
     EXPECT_NE(adjust->scrollRect->GetComponent<PromotScrollList_UnPromotGames>(), nullptr);
     ASSERT_EQ(adjust->requestMoreContensEvent.calls.size(), 1u);
     EXPECT_EQ(adjust->requestMoreContensEvent.calls[0].method, "LoadNextPage");
-    EXPECT_EQ(adjust->scrollRect->verticalScrollbar(), bar->scrollbar.Get());
+    Scrollbar* own = adjust->scrollRect->vertical() ? adjust->scrollRect->verticalScrollbar() : adjust->scrollRect->horizontalScrollbar();
+    EXPECT_EQ(own, bar->scrollbar.Get());
     ASSERT_TRUE(bar->expandArea);
     EXPECT_EQ(bar->expandArea->gameObject()->name(), "ExpandScrollArea");
     EXPECT_TRUE(bar->targetCloneHandle);
 }
+
+INSTANTIATE_TEST_SUITE_P(SceneAndWindow, CarouselDemoSceneTest,
+                         ::testing::Values(CarouselHome{"PromotDemo", false}, CarouselHome{"PromotMoregames", true}),
+                         [](const auto& home) { return std::string(home.param.name); });
 
 }  // namespace
