@@ -14,10 +14,10 @@ failures=0
 png_magic="89504e470d0a1a0a"
 source "$(dirname "$0")/promot_demo_support.sh"
 
-# The demo's offer-wall button and its claim button (right edge), and in the open wall the first
+# The demo's offer-wall button and its claim button (bottom centre), and in the open wall the first
 # row's download button; origin bottom left.
-offer_wall_button="1150 360"
-claim_button="1150 280"
+offer_wall_button="640 100"
+claim_button="640 20"
 first_row_download="920 415"
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
