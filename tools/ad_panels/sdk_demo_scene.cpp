@@ -7,7 +7,6 @@
 #include "engine/core/scene_event.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
 #include "services/analytics_event.h"
 #include "services/app_infos.h"
@@ -139,7 +138,7 @@ void SDKDemoScene::DeleteAllPlayerPrefs() {
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::Save();
     MessageBox::ShowYesNoDialog(
-        kWipedQuestion, "Yes", [] { engine::Application::Quit(); }, "No", [] { MessageBox::CloseCurrent(); });
+        kWipedQuestion, "Yes", [] { ExitGame::QuitGame(); }, "No", [] { MessageBox::CloseCurrent(); });
 }
 
 void SDKDemoScene::OnOfferWallReward(int totalReward) {
