@@ -267,6 +267,26 @@ TEST_F(AdPanelsTest, OnlyTheGameSceneAsksForAnInterstitialWhenItOpens) {
     EXPECT_TRUE(StepUntil([] { return MediationSdk::shownPanel() == ShownPanel::Interstitial; }, 1));
 }
 
+TEST_F(AdPanelsTest, TheMarkerFollowsTheLastClickInGameTimeAndTheScaleIsShown) {
+    Open("SDKDemo");
+    auto* panel = FindObjectOfType<SDKDemoScene>();
+    ASSERT_TRUE(panel && panel->dot && panel->timeScaleText);
+    Press("FreezeButton");  // moves the marker until the release freezes time
+    const engine::Vector3 start = panel->dot->position();
+    StepSeconds(1);
+    EXPECT_EQ(panel->timeScaleText->text(), "0");
+    EXPECT_EQ((panel->dot->position() - start).Magnitude(), 0) << "frozen time holds the marker";
+    engine::Vector2 normal = Middle(engine::GameObject::Find("NormalButton")->transform());
+    Press("NormalButton");
+    const engine::Vector3 before = panel->dot->position();
+    StepSeconds(1);
+    EXPECT_EQ(panel->timeScaleText->text(), "1");
+    const engine::Vector3 moved = panel->dot->position() - before;
+    EXPECT_NEAR(moved.Magnitude(), panel->speed, 1.5f) << "speed units per second of game time";
+    const engine::Vector3 toClick = engine::Vector3(normal.x, normal.y, before.z) - before;
+    EXPECT_GT(moved.x * toClick.x + moved.y * toClick.y, 0.99f * moved.Magnitude() * toClick.Magnitude()) << "towards the click";
+}
+
 TEST_F(AdPanelsTest, ATypedCountThatIsNoWholeNumberIsLoggedAndKept) {
     Open("SDKDemo");
     engine::LogCapture log;
