@@ -142,6 +142,30 @@ TEST_F(AdPanelsTest, ARewardedVideoPaidByTheNetworkIsNumberedInTheConsole) {
     EXPECT_NE(panel->console->textCompoment->text().find("--> OnRewardAdCompleted"), std::string::npos);
 }
 
+TEST_F(AdPanelsTest, AFullConsoleScrollsUnderTheWheel) {
+    Open("AdsTest");
+    auto* panel = FindObjectOfType<AdsTestDemo>();
+    ASSERT_TRUE(panel && panel->console && panel->console->scrollbar);
+    for (int i = 0; i < 60; ++i) panel->Append("line");
+    Step(2);
+    engine::Scrollbar* bar = panel->console->scrollbar.Get();
+    EXPECT_LT(bar->size(), 0.5f) << "the log is taller than its view";
+    const float top = bar->value();
+    engine::Vector2 over = Middle(engine::GameObject::Find("Console")->transform());
+    engine::InputEvent move;
+    move.kind = engine::InputEvent::Kind::PointerMove;
+    move.position = over;
+    move.frame = engine::Time::frameCount() + 1;
+    engine::EngineLoop::timeline()->Add(move);
+    engine::InputEvent wheel;
+    wheel.kind = engine::InputEvent::Kind::Scroll;
+    wheel.scroll = {0, -3};
+    wheel.frame = move.frame + 1;
+    engine::EngineLoop::timeline()->Add(wheel);
+    StepSeconds(0.5);
+    EXPECT_LT(bar->value(), top) << "scrolled towards the latest lines";
+}
+
 TEST_F(AdPanelsTest, LoadingAHiddenBannerLoadsItOffScreen) {
     Open("AdsTest");
     ASSERT_TRUE(StepUntil([] { return MediationSdk::bannerOnScreen(); }, 3)) << "the scene's banner comes up";
