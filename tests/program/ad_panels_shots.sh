@@ -86,9 +86,10 @@ for _ in $(seq 1 100); do
 done
 option_box="370 262"
 forced_entry="370 190"
-clicks "$work/tip.json" 90 $option_box 130 $forced_entry
-shoot ads-test-chinese-tip 170 "$work/off" --scene AdsTest --input "$work/tip.json"
-shoot ads-test-no-tip 170 "$work/off" --scene AdsTest --input "$work/none.json"
+clicks "$work/tip.json" 200 $option_box 240 $forced_entry
+shoot ads-test-chinese-tip 280 "$work/off" --scene AdsTest --input "$work/tip.json"
+shoot ads-test-no-tip 280 "$work/off" --scene AdsTest --input "$work/none.json"
+expect_line "$work/ads-test-chinese-tip.txt" "SDKBannarTest: 变现横幅广告已关闭。只允许 使用 强制自宣横幅广告" "the tip came up"
 if [ -s "$work/ads-test-chinese-tip.png" ] && cmp -s "$work/ads-test-chinese-tip.png" "$work/ads-test-no-tip.png"; then
     echo "FAIL: choosing an option with paid banners off shows nothing"
     failures=$((failures + 1))

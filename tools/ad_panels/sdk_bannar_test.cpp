@@ -68,6 +68,7 @@ void SDKBannarTest::ChangeBannerPromotOptionType(DropDownItem* item) {
         SDKManager* facade = SDKManager::existing();
         if (!facade || facade->CheckIfEnableCashAd_Banner()) return;
         DropDownItem::Init(loader->promotBannerOption, Items(bannerPromotOptionTypeItemList));
+        engine::Log::Info(std::string("SDKBannarTest: ") + kPaidBannerOffTip);
         MessageBox::ShowTip(kPaidBannerOffTip, "OK", [] { MessageBox::CloseCurrent(); });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("SDKBannarTest: ") + e.what());
