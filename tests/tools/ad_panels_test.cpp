@@ -311,6 +311,13 @@ TEST_F(AdPanelsTest, TheMarkerFollowsTheLastClickInGameTimeAndTheScaleIsShown) {
     EXPECT_GT(moved.x * toClick.x + moved.y * toClick.y, 0.99f * moved.Magnitude() * toClick.Magnitude()) << "towards the click";
 }
 
+TEST_F(AdPanelsTest, APanelWithoutAGameSceneNameAsksForAnInterstitialWherever) {
+    MakeFacade(true);
+    ASSERT_TRUE(StepUntil([] { return MediationSdk::IsInterstitialReady(); }, 3));
+    engine::GameObject::Create("Panel")->AddComponent<SDKDemoScene>();  // every name holds the empty one
+    EXPECT_TRUE(StepUntil([] { return MediationSdk::shownPanel() == ShownPanel::Interstitial; }, 1));
+}
+
 TEST_F(AdPanelsTest, ATypedCountThatIsNoWholeNumberIsLoggedAndKept) {
     Open("SDKDemo");
     engine::LogCapture log;
