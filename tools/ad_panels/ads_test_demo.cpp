@@ -47,7 +47,7 @@ void AdsTestDemo::Start() {
 }
 
 void AdsTestDemo::OnDisable() {
-    // Only our own echo is taken away; another listener set since stays.
+    // The echo goes with the panel; the adapter logs on without it.
     if (listening_ && manager) manager->additionLogInfo = nullptr;
     listening_ = false;
 }
