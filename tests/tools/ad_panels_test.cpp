@@ -20,6 +20,7 @@
 #include "sdk/analytics/analytics_service.h"
 #include "services/ad_layer_fixture.h"
 #include "services/message_box.h"
+#include "services/rateme_level_handler.h"
 #include "tools/ad_panels/ads_test_demo.h"
 #include "tools/ad_panels/sdk_bannar_test.h"
 #include "tools/ad_panels/sdk_demo_scene.h"
@@ -333,6 +334,15 @@ TEST_F(AdPanelsTest, ATypedCountThatIsNoWholeNumberIsLoggedAndKept) {
     Step(3);
     EXPECT_EQ(testing_support::ActiveScene(), "SDKDemo");
     EXPECT_EQ(engine::GameObject::Find("CountInput")->GetComponent<engine::InputField>()->text(), "41");
+}
+
+TEST_F(AdPanelsTest, CompletingATypedLevelRecordsItAndEndsInTheWinMenuStep) {
+    Open("SDKDemo");
+    engine::LogCapture log;
+    Type("LevelInput", "7");
+    Press("CompleteButton");
+    EXPECT_TRUE(StepUntil([&] { return log.Contains("Show Winmenu Buttons"); }, 3));
+    EXPECT_NE(engine::PlayerPrefs::GetString(RatemeLevelHandler::nowLevelPrefsKey, "").find('7'), std::string::npos);
 }
 
 // Rows of every table in the preferences file, so no key can hide in a table the test does not name.
