@@ -1,7 +1,12 @@
 #pragma once
 // Where and how large the paid banner is shown.
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/enum_names.h"
 
 #include "engine/core/field_visitor.h"
 #include "promotion/views/promot_banner_show_options.h"
@@ -28,3 +33,10 @@ struct BannerShowOptions {
 };
 
 inline const char* Name(MediationBannerPosition p) { return p == MediationBannerPosition::TOP ? "TOP" : "BOTTOM"; }
+
+template <>
+struct engine::EnumInfo<MediationBannerPosition> {
+    static constexpr std::string_view name = "MediationBannerPosition";
+    static constexpr std::array<std::pair<MediationBannerPosition, std::string_view>, 2> members{
+        {{MediationBannerPosition::TOP, "TOP"}, {MediationBannerPosition::BOTTOM, "BOTTOM"}}};
+};

@@ -3,6 +3,11 @@
 // with its options; where the server switches paid banners off, or the component asks for it,
 // the promotion banner takes the paid banner's place.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/enum_names.h"
 #include "services/banner_show_options.h"
 #include "services/sdk_component.h"
 
@@ -26,4 +31,12 @@ public:
 
     void LoadBannerAd();
     void CloseBanner();
+};
+
+template <>
+struct engine::EnumInfo<SDKBannerAdComponent::PromotBannerOption> {
+    using O = SDKBannerAdComponent::PromotBannerOption;
+    static constexpr std::string_view name = "PromotBannerOption";
+    static constexpr std::array<std::pair<O, std::string_view>, 2> members{
+        {{O::None, "None"}, {O::ForcePromotBanner, "ForcePromotBanner"}}};
 };

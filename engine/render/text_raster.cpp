@@ -28,6 +28,10 @@ const char* FontPath(FontStyle style) {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
+// Characters DejaVu lacks (Chinese, Japanese, Korean) are drawn from this font, glyph by glyph.
+constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr int kFallbackKey = -1;
+
 struct FontCache {
     std::map<std::pair<int, int>, TTF_Font*> fonts;
     std::map<int, bool> reported;  // styles whose failure was logged
@@ -72,12 +76,89 @@ TTF_Font* Font(int size, FontStyle style) {
     return font;
 }
 
-float Width(TTF_Font* font, std::string_view text) {
+// Null (logged once) when the fallback font is not installed.
+TTF_Font* FallbackFont(int size) {
+    FontCache& cache = Cache();
+    auto key = std::make_pair(kFallbackKey, size);
+    if (auto it = cache.fonts.find(key); it != cache.fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(kFallbackFontPath, size);
+    if (!font) {
+        bool& reported = cache.reported[kFallbackKey];
+        if (!reported)
+            Log::Warning(std::string("text: no fallback font for characters DejaVu lacks: ") + kFallbackFontPath + ": " +
+                         TTF_GetError());
+        reported = true;
+        return nullptr;
+    }
+    cache.fonts.emplace(key, font);
+    return font;
+}
+
+// A style's font at one size with its fallback, opened only when a character needs it.
+struct Fonts {
+    TTF_Font* primary = nullptr;
+    int size = 0;
+    explicit operator bool() const { return primary != nullptr; }
+};
+
+Fonts FontsFor(int size, FontStyle style) {
+    return {Font(size, style), Mathf::Clamp(size, kMinFontSize, kMaxFontSize)};
+}
+
+// A byte range of a text drawn with one font.
+struct FontRun {
+    std::size_t begin = 0, end = 0;
+    TTF_Font* font = nullptr;
+};
+
+// The text cut where it changes between the primary font and the fallback; a character neither
+// has stays with the primary font, which shows its missing-glyph box.
+std::vector<FontRun> FontRuns(const Fonts& fonts, std::string_view text) {
+    std::vector<FontRun> runs;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t at = i;
+        const char32_t code = Utf8::Decode(text, i);
+        TTF_Font* font = fonts.primary;
+        if (code > 0x7f && !TTF_GlyphIsProvided32(fonts.primary, static_cast<Uint32>(code))) {
+            TTF_Font* fallback = FallbackFont(fonts.size);
+            if (fallback && TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(code))) font = fallback;
+        }
+        if (!runs.empty() && runs.back().font == font)
+            runs.back().end = i;
+        else
+            runs.push_back({at, i, font});
+    }
+    return runs;
+}
+
+float RunWidth(TTF_Font* font, std::string_view text) {
     if (!font || text.empty()) return 0;
     std::string s(text);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
     return static_cast<float>(w);
+}
+
+float Width(const Fonts& fonts, std::string_view text) {
+    if (!fonts || text.empty()) return 0;
+    float width = 0;
+    for (const FontRun& run : FontRuns(fonts, text)) width += RunWidth(run.font, text.substr(run.begin, run.end - run.begin));
+    return width;
+}
+
+// How many characters of 'text' fit in 'room' pixels.
+int CharsThatFit(const Fonts& fonts, std::string_view text, float room) {
+    int count = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t next = i;
+        Utf8::Decode(text, next);
+        if (Width(fonts, text.substr(0, next)) > room) break;
+        i = next;
+        ++count;
+    }
+    return count;
 }
 
 // Byte length of the first 'chars' UTF-8 characters of 'text'.
@@ -168,7 +249,7 @@ void BlitGlyphs(Texture& dst, SDL_Surface* glyphs, int left, int top, Color colo
     SDL_FreeSurface(rgba);
 }
 
-void WrapParagraph(TTF_Font* font, const std::string& plain, std::size_t p0, std::size_t p1, float wrap,
+void WrapParagraph(const Fonts& font, const std::string& plain, std::size_t p0, std::size_t p1, float wrap,
                    std::vector<TextLine>& lines) {
     auto width = [&](std::size_t a, std::size_t b) { return Width(font, std::string_view(plain).substr(a, b - a)); };
     auto push = [&](std::size_t a, std::size_t b) {
@@ -201,8 +282,7 @@ void WrapParagraph(TTF_Font* font, const std::string& plain, std::size_t p0, std
         }
         // A word alone wider than the line: as many characters as fit, at least one.
         std::string rest = plain.substr(start, wordEnd - start);
-        int extent = 0, count = 0;
-        TTF_MeasureUTF8(font, rest.c_str(), static_cast<int>(wrap), &extent, &count);
+        const int count = CharsThatFit(font, rest, wrap);
         std::size_t take = BytesOfChars(rest, std::max(1, count));
         push(start, start + take);
         start = fitEnd = i = start + take;
@@ -260,14 +340,14 @@ float LineHeight(int fontSize, FontStyle style, float lineSpacing) {
     return font ? static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing : 0;
 }
 
-float MeasureWidth(std::string_view plain, int fontSize, FontStyle style) { return Width(Font(fontSize, style), plain); }
+float MeasureWidth(std::string_view plain, int fontSize, FontStyle style) { return Width(FontsFor(fontSize, style), plain); }
 
 TextLayout Layout(std::string_view text, const TextStyle& style, float wrapWidth) {
     TextLayout layout;
     layout.text = ParseRichText(text, style.color, style.richText);
     layout.fontSize = Mathf::Clamp(style.fontSize, kMinFontSize, kMaxFontSize);
     layout.fontStyle = style.fontStyle;
-    TTF_Font* font = Font(layout.fontSize, style.fontStyle);
+    const Fonts font = FontsFor(layout.fontSize, style.fontStyle);
     if (!font) return layout;
     const std::string& plain = layout.text.plain;
     std::size_t p0 = 0;
@@ -278,7 +358,7 @@ TextLayout Layout(std::string_view text, const TextStyle& style, float wrapWidth
         if (nl == std::string::npos) break;
         p0 = nl + 1;
     }
-    float skip = static_cast<float>(TTF_FontLineSkip(font));
+    float skip = static_cast<float>(TTF_FontLineSkip(font.primary));
     layout.lineHeight = skip * style.lineSpacing;
     for (const TextLine& l : layout.lines) layout.width = std::max(layout.width, l.width);
     if (!layout.lines.empty())
@@ -309,7 +389,7 @@ int BestFitSize(std::string_view text, const TextStyle& style, Vector2 box, int 
 }
 
 std::shared_ptr<Texture> Render(const TextLayout& layout, TextAnchorX align) {
-    TTF_Font* font = Font(layout.fontSize, layout.fontStyle);
+    const Fonts font = FontsFor(layout.fontSize, layout.fontStyle);
     int w = static_cast<int>(std::ceil(layout.width));
     int h = static_cast<int>(std::ceil(layout.height));
     if (!font || w <= 0 || h <= 0) return nullptr;
@@ -329,12 +409,19 @@ std::shared_ptr<Texture> Render(const TextLayout& layout, TextAnchorX align) {
         for (const ColorRun& run : layout.text.runs) {
             std::size_t a = std::max(line.begin, run.begin), b = std::min(line.end, run.end);
             if (a >= b) continue;
-            std::string piece = plain.substr(a, b - a);
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.c_str(), white);
-            if (!glyphs) continue;
             float x = x0 + Width(font, std::string_view(plain).substr(line.begin, a - line.begin));
-            BlitGlyphs(*texture, glyphs, static_cast<int>(std::lround(x)), top, run.color);
-            SDL_FreeSurface(glyphs);
+            const std::string_view colored = std::string_view(plain).substr(a, b - a);
+            for (const FontRun& part : FontRuns(font, colored)) {
+                std::string piece(colored.substr(part.begin, part.end - part.begin));
+                SDL_Surface* glyphs = TTF_RenderUTF8_Blended(part.font, piece.c_str(), white);
+                if (glyphs) {
+                    // Both fonts sit on the primary font's baseline.
+                    const int lift = TTF_FontAscent(font.primary) - TTF_FontAscent(part.font);
+                    BlitGlyphs(*texture, glyphs, static_cast<int>(std::lround(x)), top + lift, run.color);
+                    SDL_FreeSurface(glyphs);
+                }
+                x += RunWidth(part.font, piece);
+            }
         }
     }
     return texture;

@@ -117,9 +117,13 @@ Scene Activate(PendingLoad& p) {
     s.loaded.push_back(scene);
     // Objects made while the scene builds belong to it; a single load also makes it active.
     int previousActive = s.activeHandle;
+    const bool becomesActive = p.mode == LoadSceneMode::Single || previousActive == 0 || !FindLoaded(previousActive);
     World::Instance().SetActiveScene(scene.handle);
+    // The objects of a scene that becomes active see it as the active scene while they wake; the
+    // change is announced once they exist.
+    if (becomesActive) s.activeHandle = scene.handle;
     ObjectTree::Build((*p.data)["objects"], scene.path, scene.handle);
-    if (p.mode == LoadSceneMode::Single || previousActive == 0 || !FindLoaded(previousActive)) {
+    if (becomesActive) {
         s.activeHandle = 0;
         SetActive(scene.handle);
     } else {

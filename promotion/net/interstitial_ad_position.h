@@ -1,7 +1,11 @@
 #pragma once
 // Where the game asks for an interstitial; the promotion server enables positions one by one.
 
+#include <array>
 #include <string_view>
+#include <utility>
+
+#include "engine/core/enum_names.h"
 
 namespace PromotSystem {
 
@@ -28,3 +32,15 @@ constexpr std::string_view PositionName(InterstitialAdPosition position) {
 }
 
 }  // namespace PromotSystem
+
+template <>
+struct engine::EnumInfo<PromotSystem::InterstitialAdPosition> {
+    using P = PromotSystem::InterstitialAdPosition;
+    static constexpr std::string_view name = "InterstitialAdPosition";
+    static constexpr std::array<std::pair<P, std::string_view>, 6> members{{{P::SplashScreen, "SplashScreen"},
+                                                                          {P::GamePlay, "GamePlay"},
+                                                                          {P::GamePause, "GamePause"},
+                                                                          {P::GameComplete, "GameComplete"},
+                                                                          {P::GameFail, "GameFail"},
+                                                                          {P::ExitDialog, "ExitDialog"}}};
+};

@@ -85,3 +85,11 @@ bool IsEnumMember(int number) {
 }
 
 }  // namespace PromotSystem
+
+template <>
+struct engine::EnumInfo<PromotSystem::PromotPlatformType> {
+    using P = PromotSystem::PromotPlatformType;
+    static constexpr std::string_view name = "PromotPlatformType";
+    static constexpr std::array<std::pair<P, std::string_view>, 4> members{
+        {{P::Unknown, "Unknown"}, {P::Android, "Android"}, {P::IOS, "IOS"}, {P::Android_TapTap, "Android_TapTap"}}};
+};

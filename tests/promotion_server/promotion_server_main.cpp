@@ -114,7 +114,7 @@ nlohmann::json Catalogue(testing_support::PromotionTestServer& server, const std
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s DATA_DIR [SECONDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_DIR [SECONDS [SWITCH=VALUE...]]\n", argv[0]);
         return 2;
     }
     std::string dataDir = argv[1];
@@ -131,16 +131,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     nlohmann::json games = Catalogue(server, dataDir);
-    server.Script("/game/promote/enable",
-                  testing_support::ServedReply::Json(nlohmann::json{{"code", "0000"},
-                                                                    {"msg", "ok"},
-                                                                    {"enable_promote_other", "1"},
-                                                                    {"enable_interstitial_pos", ""},
-                                                                    {"account_id", "7"},
-                                                                    {"game_id", "100"},
-                                                                    {"account_url", "https://play.google.com/store/apps/developer?id=LumiskGames"},
-                                                                    {"game_url", "https://play.google.com/store/apps/details?id=com.lumisk.policechase"}}
-                                                         .dump()));
+    nlohmann::json switches{{"code", "0000"},
+                            {"msg", "ok"},
+                            {"enable_promote_other", "1"},
+                            {"enable_interstitial_pos", ""},
+                            {"account_id", "7"},
+                            {"game_id", "100"},
+                            {"account_url", "https://play.google.com/store/apps/developer?id=LumiskGames"},
+                            {"game_url", "https://play.google.com/store/apps/details?id=com.lumisk.policechase"}};
+    // Further arguments set switches of the reply, such as enable_cash_ad_banner=0.
+    for (int i = 3; i < argc; ++i) {
+        std::string pair = argv[i];
+        std::size_t eq = pair.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            std::fprintf(stderr, "promotion test server: '%s' is no SWITCH=VALUE\n", argv[i]);
+            return 2;
+        }
+        switches[pair.substr(0, eq)] = pair.substr(eq + 1);
+    }
+    server.Script("/game/promote/enable", testing_support::ServedReply::Json(switches.dump()));
     server.Script("/game/promote/active/list",
                   testing_support::ServedReply::Json(nlohmann::json{{"code", "0000"}, {"msg", "ok"}, {"inner_games", games}}.dump()));
     server.Script("/game/promote/inactive/list",

@@ -159,4 +159,46 @@ TEST_F(TextMeasureTest, RenderBakesRunColoursIntoTheLayoutsPixels) {
     EXPECT_EQ(TextRaster::Render(TextRaster::Layout("", style)), nullptr);
 }
 
+// Characters DejaVu lacks come glyph by glyph from the fallback font; the text itself is untouched.
+TEST_F(TextMeasureTest, ChineseCharactersDrawFromTheFallbackFontWithRealGlyphs) {
+    TextStyle style;
+    style.fontSize = 24;
+    auto pixels = [&](const char* text) {
+        auto texture = TextRaster::Render(TextRaster::Layout(text, style));
+        return texture ? texture->rgba : std::vector<std::uint8_t>{};
+    };
+    const auto bian = pixels("变"), xian = pixels("现");
+    ASSERT_FALSE(bian.empty());
+    int inked = 0;
+    for (std::size_t i = 3; i < bian.size(); i += 4) inked += bian[i] > 128;
+    EXPECT_GT(inked, 20);
+    EXPECT_NE(bian, xian) << "two characters drawn as the same missing-glyph box";
+    // Widths add up across the change of font, and Latin text measures as before.
+    const float latin = TextRaster::MeasureWidth("OK ", 24), chinese = TextRaster::MeasureWidth("变现", 24);
+    EXPECT_GT(chinese, latin);
+    EXPECT_FLOAT_EQ(TextRaster::MeasureWidth("OK 变现", 24), latin + chinese);
+    const std::string tip = "变现横幅广告已关闭。只允许 使用 强制自宣横幅广告";
+    EXPECT_EQ(TextRaster::Layout(tip, style).text.plain, tip);
+}
+
+TEST_F(TextMeasureTest, AChineseLineWrapsBetweenCharactersAndWordsWithoutSplittingOne) {
+    TextStyle style;
+    style.fontSize = 20;
+    const std::string tip = "变现横幅广告已关闭。只允许 使用 强制自宣横幅广告";
+    const float wrap = TextRaster::MeasureWidth("变现横幅广", 20) + 1;
+    TextLayout layout = TextRaster::Layout(tip, style, wrap);
+    ASSERT_GT(layout.lines.size(), 3u);
+    std::string joined;
+    for (const TextLine& line : layout.lines) {
+        EXPECT_LE(line.width, wrap);
+        const std::string piece = layout.text.plain.substr(line.begin, line.end - line.begin);
+        EXPECT_NE(static_cast<unsigned char>(piece[0]) & 0xC0, 0x80) << "a line starts inside a character";
+        joined += piece;
+    }
+    std::string unspaced = tip;
+    std::erase(unspaced, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, unspaced);
+}
+
 }  // namespace
