@@ -68,13 +68,12 @@ Node Toggle(Ids& ids, const std::string& name, double x, double y, const std::st
 }
 
 // One entry of a drop-down (and its select box): a plate, its text and a tick.
-Node DropElement(Ids& ids, const std::string& name, double y, double w, double h, json color, bool button) {
+Node DropElement(Ids& ids, const std::string& name, double y, double w, double h, json color) {
     Node n = Rect(ids, name, 0, y, w, h);
     Node text = Label(ids, "Label", 0, 0, w - 30, h, "", 16, kInk, 3);
     Node tick = Rect(ids, "Tick", w / 2 - 14, 0, 14, 14);
     tick.Add("Image", {{"color", Rgba(0.15, 0.55, 0.25)}, {"raycastTarget", false}});
     n.Add("Image", {{"color", std::move(color)}});
-    if (button) n.Add("Button");
     n.Add("Lumisk.Widget.DropDownItemElement",
           {{"checkImage", Ref(tick.id(), "Image")}, {"elementText", Ref(text.id(), "Text")}});
     n.Child(text).Child(tick);
@@ -88,11 +87,11 @@ Node DropDown(Ids& ids, const std::string& name, double x, double y, const std::
     Node root = Rect(ids, name, x, y, w, h);
     Node background = Rect(ids, "Background", 0, 0, 10, 10);
     background.Add("Image", {{"color", Rgba(0, 0, 0, 0.25)}});
-    Node select = DropElement(ids, "SelectBox", 0, w, h, kGrey, false);
+    Node select = DropElement(ids, "SelectBox", 0, w, h, kGrey);
     Node arrow = Rect(ids, "Arrow", w / 2 + 14, 0, 16, 16);
     arrow.Add("Image", {{"color", kWhite}, {"raycastTarget", false}});
     Node entries = Rect(ids, "Entries", 0, -h / 2, w, 10);
-    Node entry = DropElement(ids, "Entry", 0, w, 34, kWhite, false);
+    Node entry = DropElement(ids, "Entry", 0, w, 34, kWhite);
     json fields{{"selectValue", Ref(select.id(), "Lumisk.Widget.DropDownItemElement")},
                 {"itemPrefab", Ref(entry.id(), "Lumisk.Widget.DropDownItemElement")},
                 {"itemButtonRoot", Ref(entries.id(), "RectTransform")},
