@@ -141,6 +141,8 @@ protected:
         return lines;
     }
     std::string Console() const { return paths->infoText->text(); }
+    // Frames for a short while, for requests that must not come.
+    void Settle() { StepUntil([] { return false; }, 0.25); }
 
     std::unique_ptr<testing_support::PromotionTestServer> server;
     std::string recorder, record;
@@ -180,6 +182,40 @@ TEST_F(PromotTestSceneTest, ANewPlatformOrBundleFetchesTheSwitchesListsAndBroadc
     ASSERT_TRUE(StepUntil([&] { return Fetches() >= before + 3 && server->Count("/game/broadcast") > broadcasts; }));
     for (const char* path : {"/game/promote/enable", "/game/promote/active/list", "/game/promote/inactive/list"})
         EXPECT_EQ(Bodies(path).back().value("bundle", ""), "com.example.newgame") << path;
+}
+
+TEST_F(PromotTestSceneTest, TheBannerDropDownsReloadTheBannerAndATextThatIsNoMemberChangesNothing) {
+    Serve();
+    Load();
+    auto* banner = demo->bannerAdItem.Get();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(demo->bannerType->Value(), "SmartBanner");
+    EXPECT_EQ(demo->bannerPosition->Value(), "TOP");
+    LogCapture log;
+    Choose(demo->bannerType.Get(), "Banner");
+    Choose(demo->bannerPosition.Get(), "BOTTOM");
+    EXPECT_EQ(banner->ShowOption.Size, PromotSystem::PromotBannerType::Banner);
+    EXPECT_EQ(banner->ShowOption.Position, MediationBannerPosition::BOTTOM);
+    EXPECT_TRUE(log.Contains("Show Banner Ad:BOTTOM,Banner")) << "the banner is loaded again with its new options";
+
+    // A text that is no member: the drop-down falls to no value, the panel logs it and goes on.
+    PromotSystemManagers* hub = PromotSystemManagers::Instance();
+    const auto platform = hub->platform;
+    const int fetches = Fetches();
+    for (Lumisk::Widget::DropDownItem* drop : {demo->platform.Get(), demo->bannerType.Get()}) {
+        SCOPED_TRACE(drop->gameObject()->name());
+        LogCapture bad;
+        drop->SetValue("Windows");
+        EXPECT_TRUE(bad.Contains(LogLevel::Error, "didn't have a selection of Value(Windows)"));
+        EXPECT_TRUE(bad.Contains(LogLevel::Error, "Parse Value() to  EnumType("));
+    }
+    Settle();
+    EXPECT_EQ(hub->platform, platform);
+    EXPECT_EQ(Fetches(), fetches) << "the hub was not initialised again";
+    EXPECT_EQ(banner->ShowOption.Size, PromotSystem::PromotBannerType::Banner);
+    ASSERT_TRUE(panel_input::Click("SendEmailButton"));
+    Step(3);
+    EXPECT_EQ(Links().size(), 1u) << "the panel still answers";
 }
 
 TEST_F(PromotTestSceneTest, TheCullToggleReachesTheHubAndTheMoreGamesButtonsTellSuccess) {
