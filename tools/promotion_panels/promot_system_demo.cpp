@@ -54,30 +54,32 @@ engine::Routine PromotSystemDemo::InitItemsLater() {
 void PromotSystemDemo::InitItems() {
     PromotSystemManagers* h = hub();
     if (!h) return;
+    const bool wire = !wired_;
+    wired_ = true;
     if (platform) {
         platform->Init(h->platform);
-        platform->ValueChangeEvent.Add(this, [this](DropDownItem* d) { ChangePlatform(d); });
+        if (wire) platform->ValueChangeEvent.Add(this, [this](DropDownItem* d) { ChangePlatform(d); });
     }
     if (bundleDrowDown) {
         std::vector<std::string> bundles = bundleDrowDown->itemList;
         const std::string current = h->bundle();
         if (std::find(bundles.begin(), bundles.end(), current) == bundles.end()) bundles.insert(bundles.begin(), current);
         bundleDrowDown->Init(bundles, current);
-        bundleDrowDown->ValueChangeEvent.Add(this, [this](DropDownItem* d) { ChangeBundle(d); });
+        if (wire) bundleDrowDown->ValueChangeEvent.Add(this, [this](DropDownItem* d) { ChangeBundle(d); });
     }
     if (bannerType) {
         if (bannerAdItem) bannerType->Init(bannerAdItem->ShowOption.Size);
         else bannerType->Init(DropDownItem::GetEnumStringList<PromotBannerType>());
-        bannerType->ValueChangeEvent.Add(this, [this](DropDownItem* d) { ChangeBannerType(d); });
+        if (wire) bannerType->ValueChangeEvent.Add(this, [this](DropDownItem* d) { ChangeBannerType(d); });
     }
     if (bannerPosition) {
         if (bannerAdItem) bannerPosition->Init(bannerAdItem->ShowOption.Position);
         else bannerPosition->Init(DropDownItem::GetEnumStringList<MediationBannerPosition>());
-        bannerPosition->ValueChangeEvent.Add(this, [this](DropDownItem* d) { ChangeBannerPosition(d); });
+        if (wire) bannerPosition->ValueChangeEvent.Add(this, [this](DropDownItem* d) { ChangeBannerPosition(d); });
     }
     if (CullInstallFlagToggle) {
         CullInstallFlagToggle->SetIsOnWithoutNotify(h->cullInstalledGames());
-        CullInstallFlagToggle->onValueChanged().Add(this, [this](bool flag) {
+        if (wire) CullInstallFlagToggle->onValueChanged().Add(this, [this](bool flag) {
             if (PromotSystemManagers* target = hub()) target->SetCullInstallFlag(flag);
         });
     }

@@ -53,6 +53,7 @@ public:
 private:
     engine::Routine InitItemsLater();
     PromotSystemManagers* hub();
+    bool wired_ = false;  // the controls' listeners, added once however often they are filled
 };
 
 }  // namespace PromotSystem
