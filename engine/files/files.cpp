@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,20 @@ bool Fail(std::string* error, std::string text) {
 }
 
 std::string SystemError() { return std::strerror(errno); }
+
+std::string PercentDecoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -95,6 +110,25 @@ bool Delete(const std::string& path, std::string* error) {
     std::error_code code;
     if (fs::remove(path, code)) return true;
     return Fail(error, "Cannot delete " + path + ": " + (code ? code.message() : "no such file"));
+}
+
+std::string LocalPath(const std::string& address) {
+    if (address.rfind("file:", 0) != 0) return address.find("://") == std::string::npos ? address : std::string();
+    std::string rest = address.substr(5);
+    if (rest.rfind("//", 0) == 0) {
+        rest = rest.substr(2);
+        // "file://host/path": only this machine's files.
+        if (!rest.empty() && rest[0] != '/') {
+            std::size_t slash = rest.find('/');
+            std::string host = rest.substr(0, slash);
+            if (host != "localhost" || slash == std::string::npos) return {};
+            rest = rest.substr(slash);
+        }
+        std::size_t first = rest.find_first_not_of('/');
+        if (first == std::string::npos) return {};
+        if (first > 1) rest = rest.substr(first - 1);
+    }
+    return PercentDecoded(rest);
 }
 
 }  // namespace engine::Files

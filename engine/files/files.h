@@ -24,6 +24,9 @@ bool Read(const std::string& path, std::string& out, std::string* error = nullpt
 // Writes a temporary file beside 'path' and renames it over 'path', so a reader never meets a
 // half-written file; the temporary file is removed on failure.
 bool WriteAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+// The file a link names: a path as it stands, or a "file:" URL ("file:///abs/clip.mp4",
+// "file://localhost/abs", percent escapes decoded); "" for any other address.
+std::string LocalPath(const std::string& address);
 bool Delete(const std::string& path, std::string* error = nullptr);
 
 }  // namespace engine::Files

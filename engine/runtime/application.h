@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/core/paths.h"
+
 namespace engine {
 
 class Application {
@@ -17,6 +19,8 @@ public:
     static std::string temporaryCachePath() { return dataPath_ + "/cache"; }
     // The same data folder, under the name the developer tools use for it.
     static const std::string& dataPath() { return dataPath_; }
+    // Files shipped beside the assets as they are, read by path (the videos of the test scenes).
+    static std::string streamingAssetsPath() { return Paths::AssetsDir() + "/StreamingAssets"; }
     // Development scenes (their file says "development": true) load only when this is on.
     static bool developmentMode() { return development_; }
     static void SetDevelopmentMode(bool on) { development_ = on; }

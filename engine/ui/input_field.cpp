@@ -37,6 +37,7 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 bool InputField::Allows(std::string_view c, const std::string& before) const {
+    if (c == "\n" && multiLine_) return true;
     if (c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x20) return false;  // control characters
     unsigned char ch = static_cast<unsigned char>(c[0]);
     bool single = c.size() == 1;
@@ -151,6 +152,7 @@ void InputField::VisitFields(FieldVisitor& v) {
     if (characterLimit_ < 0) characterLimit_ = 0;
     v.Field("contentType", contentType_);
     v.Field("readOnly", readOnly_);
+    v.Field("multiLine", multiLine_);
     v.Field("textComponent", textComponent_);
     v.Field("placeholder", placeholder_);
 }

@@ -28,6 +28,9 @@ public:
     void SetContentType(ContentType t) { contentType_ = t; }
     bool readOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; }
+    // A multi-line field keeps the line breaks of the text it is given (a console, say).
+    bool multiLine() const { return multiLine_; }
+    void SetMultiLine(bool v) { multiLine_ = v; }
     Text* textComponent() const { return textComponent_.Get(); }
     void SetTextComponent(Text* t);
     Graphic* placeholder() const { return placeholder_.Get(); }
@@ -57,6 +60,7 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     ContentType contentType_ = ContentType::Standard;
+    bool multiLine_ = false;
     bool readOnly_ = false;
     Handle<Text> textComponent_;
     Handle<Graphic> placeholder_;

@@ -1,6 +1,7 @@
 #include "engine/video/video_decoder.h"
 
 #include <algorithm>
+#include <cmath>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -53,6 +54,7 @@ struct VideoDecoder::Impl {
     int videoStream = -1;
     double timeBase = 0;
     double frameDuration = 1.0 / 30.0;
+    long frameCount = 0;
     std::vector<AudioTrack> audio;
     SwsContext* scaler = nullptr;
     AVPacket* packet = nullptr;
@@ -225,6 +227,9 @@ bool VideoDecoder::Open(const std::string& path, std::string& error) {
     d.timeBase = av_q2d(stream->time_base);
     AVRational rate = av_guess_frame_rate(d.format, const_cast<AVStream*>(stream), nullptr);
     if (rate.num > 0 && rate.den > 0) d.frameDuration = std::clamp(av_q2d(av_inv_q(rate)), 1.0 / 240.0, 10.0);
+    d.frameCount = stream->nb_frames > 0 ? static_cast<long>(stream->nb_frames) : 0;
+    if (d.frameCount == 0 && stream->duration > 0)
+        d.frameCount = std::lround(static_cast<double>(stream->duration) * d.timeBase / d.frameDuration);
     for (unsigned i = 0; i < d.format->nb_streams; ++i)
         if (d.format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) d.AddAudioTrack(static_cast<int>(i));
     d.packet = av_packet_alloc();
@@ -250,6 +255,7 @@ int VideoDecoder::width() const { return impl_->video ? impl_->video->width : 0;
 int VideoDecoder::height() const { return impl_->video ? impl_->video->height : 0; }
 int VideoDecoder::audioTrackCount() const { return static_cast<int>(impl_->audio.size()); }
 double VideoDecoder::frameDuration() const { return impl_->frameDuration; }
+long VideoDecoder::frameCount() const { return isOpen() ? impl_->frameCount : 0; }
 bool VideoDecoder::hasPending() const { return impl_->hasPending; }
 double VideoDecoder::pendingTime() const { return impl_->pendingTime; }
 

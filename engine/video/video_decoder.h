@@ -29,6 +29,9 @@ public:
     int audioTrackCount() const;
     // Seconds one picture stays on screen (from the stream's frame rate).
     double frameDuration() const;
+    // Pictures in the stream as its file tells them (or its length over the frame time); 0 when
+    // unknown.
+    long frameCount() const;
 
     // The picture read ahead, not yet taken, and when it is due (seconds from the start).
     bool hasPending() const;

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/files/files.h"
 #include "engine/video/video_decoder.h"
 
 namespace engine {
@@ -18,45 +19,15 @@ namespace {
 // A long hitch decodes at most this many pictures in one frame; the clock still moves on.
 constexpr int kMostPicturesPerFrame = 600;
 
-std::string PercentDecoded(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 VideoPlayer::VideoPlayer() : decoder_(std::make_unique<VideoDecoder>()) {}
 VideoPlayer::~VideoPlayer() = default;
 
-std::string VideoPlayer::LocalPath(const std::string& address) {
-    if (address.rfind("file:", 0) != 0) return address.find("://") == std::string::npos ? address : std::string();
-    std::string rest = address.substr(5);
-    if (rest.rfind("//", 0) == 0) {
-        rest = rest.substr(2);
-        // "file://host/path": only this machine's files.
-        if (!rest.empty() && rest[0] != '/') {
-            std::size_t slash = rest.find('/');
-            std::string host = rest.substr(0, slash);
-            if (host != "localhost" || slash == std::string::npos) return {};
-            rest = rest.substr(slash);
-        }
-        std::size_t first = rest.find_first_not_of('/');
-        if (first == std::string::npos) return {};
-        if (first > 1) rest = rest.substr(first - 1);
-    }
-    return PercentDecoded(rest);
-}
+std::string VideoPlayer::LocalPath(const std::string& address) { return Files::LocalPath(address); }
 
 bool VideoPlayer::isPrepared() const { return decoder_->isOpen(); }
+long VideoPlayer::frameCount() const { return decoder_->frameCount(); }
 int VideoPlayer::width() const { return decoder_->width(); }
 int VideoPlayer::height() const { return decoder_->height(); }
 int VideoPlayer::audioTrackCount() const { return decoder_->audioTrackCount(); }
@@ -181,7 +152,7 @@ void VideoPlayer::ShowCurrent() {
 
 void VideoPlayer::Update() {
     if (!playing_ || paused_ || !decoder_->isOpen()) return;
-    clock_ += std::max(Time::unscaledDeltaTime(), 0.0f);
+    clock_ += std::max(Time::unscaledDeltaTime(), 0.0f) * std::max(playbackSpeed, 0.0f);
     bool due = false;
     std::string error;
     for (int n = 0; n < kMostPicturesPerFrame; ++n) {
@@ -194,6 +165,8 @@ void VideoPlayer::Update() {
                 Fail(error);
                 return;
             }
+            loopPointReached.Invoke(this);
+            if (!playing_ || !decoder_->isOpen()) return;  // a listener stopped it
             continue;
         }
         if (decoder_->pendingTime() > clock_) break;
@@ -212,6 +185,7 @@ void VideoPlayer::Update() {
         // The last picture stays up, as a finished video shows it.
         playing_ = false;
         StopAudio();
+        loopPointReached.Invoke(this);
     }
 }
 
@@ -228,6 +202,7 @@ void VideoPlayer::VisitFields(FieldVisitor& v) {
     v.Field("playOnAwake", playOnAwake);
     v.Field("waitForFirstFrame", waitForFirstFrame);
     v.Field("isLooping", isLooping);
+    v.Field("playbackSpeed", playbackSpeed);
     v.Field("audioOutputMode", audioOutputMode);
     v.Field("renderMode", renderMode);
     v.Field("controlledAudioTrackCount", controlledAudioTrackCount_);

@@ -14,6 +14,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 
@@ -38,6 +39,10 @@ public:
     bool isLooping = false;
     VideoAudioOutputMode audioOutputMode = VideoAudioOutputMode::AudioSource;
     VideoRenderMode renderMode = VideoRenderMode::APIOnly;
+    // How fast the pictures come: 2 plays twice as fast; 0 or less holds the picture.
+    float playbackSpeed = 1;
+    // Raised at the end of each pass, looped or not.
+    Event<VideoPlayer*> loopPointReached;
 
     // Opens the address (again, when it changed) and plays from the start; goes on when paused.
     // An empty address stops and leaves no picture.
@@ -54,6 +59,8 @@ public:
     // Pictures shown since Play (a loop keeps counting), and seconds into the current pass.
     long frame() const { return frame_; }
     double time() const { return clock_; }
+    // Pictures in the open file; 0 before one is open or when the file does not tell.
+    long frameCount() const;
     int width() const;
     int height() const;
 

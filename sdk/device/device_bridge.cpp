@@ -149,6 +149,33 @@ bool DeviceBridge::OpenLink(const std::string& link) {
         engine::Log::Error("Device: link refused: " + error);
         return false;
     }
+    return Launch(target);
+}
+
+bool DeviceBridge::OpenFolder(const std::string& folder) {
+    std::error_code code;
+    if (folder.empty() || !std::filesystem::is_directory(folder, code)) {
+        engine::Log::Error("Device: no folder to open at '" + folder + "'");
+        return false;
+    }
+    const std::string path = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, code), code).string();
+    // Percent escapes keep blanks and the like out of the one argument's link.
+    std::string link = "file://";
+    const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            link += static_cast<char>(c);
+        } else {
+            link += '%';
+            link += hex[c >> 4];
+            link += hex[c & 15];
+        }
+    }
+    return Launch(link);
+}
+
+bool DeviceBridge::Launch(const std::string& link) {
+    std::string target = link;
     ReapLaunched();
     std::string launcher = Settings().launcher;
     char* argv[] = {launcher.data(), target.data(), nullptr};

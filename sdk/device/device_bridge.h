@@ -31,6 +31,12 @@ public:
     // Runs the launcher with the link as its one argument (no shell). False, logged, when the
     // link is refused or the launcher cannot be started.
     static bool OpenLink(const std::string& link);
+    // Opens an existing folder of this machine as its "file://" link, through the same launcher.
+    // False, logged, when there is no such folder.
+    static bool OpenFolder(const std::string& folder);
+
+private:
+    static bool Launch(const std::string& target);
 };
 
 }  // namespace sdk::device

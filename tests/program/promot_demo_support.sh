@@ -48,21 +48,29 @@ expect_line() {
     fi
 }
 
+# Error lines that start with $allowed_error (when set) are the scene's own and do not count.
+errors_in() {  # LOG
+    grep '^\[error\]' "$1" | { if [ -n "${allowed_error:-}" ]; then grep -vF "[error] $allowed_error"; else cat; fi; }
+}
+
 no_errors() {  # LOG WHAT
-    if grep -q '^\[error\]' "$1"; then
+    if [ -n "$(errors_in "$1")" ]; then
         echo "FAIL: $2: errors while running:"
-        grep '^\[error\]' "$1" | sed 's/^/    /' | head -10
+        errors_in "$1" | sed 's/^/    /' | head -10
         failures=$((failures + 1))
     fi
 }
 
-# window_shot NAME FRAME INPUT: the demo in a window (a virtual X server) against the data folder
-# $work/data, playing the timeline INPUT and photographed at FRAME as $work/NAME.png; the run must
-# succeed, write a PNG and log no error. A copy goes to $shots/promot-NAME.png when 'shots' is set.
-# Returns 1 when the run or its picture failed.
+# window_shot NAME FRAME INPUT: the demo (or the scene $shot_scene, opened with $shot_args) in a
+# window (a virtual X server) against the data folder $work/data, playing the timeline INPUT and
+# photographed at FRAME as $work/NAME.png; the run must succeed, write a PNG and log no error. A
+# copy goes to $shots/promot-NAME.png when 'shots' is set. Returns 1 when the run or its picture
+# failed.
 window_shot() {
     local name="$1" frame="$2" input="$3"
-    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --scene PromotDemo --frames $((frame + 1)) \
+    # shellcheck disable=SC2086
+    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" ${shot_args:-} --scene "${shot_scene:-PromotDemo}" \
+        --frames $((frame + 1)) \
         --screenshot "$work/$name.png" --screenshot-frame "$frame" --data-dir "$work/data" --input "$input" \
         >"$work/$name.txt" 2>&1; then
         echo "FAIL: $name: the run failed"

@@ -177,3 +177,40 @@ TEST_F(VideoPlayerTest, PlayOnAwakePlaysWhenEnabledAndDisablingStops) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+
+class VideoPlayerStateTest : public VideoPlayerTest {};
+
+TEST_F(VideoPlayerStateTest, TheSpeedScalesThePassAndEachPassEndsWithOneEvent) {
+    player->url = clipPath;  // four pictures at 10 a second: 0.4 s a pass
+    player->isLooping = true;
+    int ends = 0;
+    player->loopPointReached.Add([&](VideoPlayer* source) {
+        EXPECT_EQ(source, player);
+        ++ends;
+    });
+    player->Play();
+    EXPECT_EQ(player->frameCount(), 4);
+    StepSeconds(0.9);
+    EXPECT_EQ(ends, 2) << "two whole passes";
+    player->playbackSpeed = 4;
+    StepSeconds(1.0);
+    EXPECT_EQ(ends, 12) << "ten more at four times the speed";
+    player->playbackSpeed = 0.5f;
+    const long frame = player->frame();
+    StepSeconds(0.8);
+    EXPECT_EQ(ends, 13);
+    EXPECT_NEAR(player->frame() - frame, 4, 1);
+
+    // Unlooped, the pass ends once and the player stops.
+    player->isLooping = false;
+    player->playbackSpeed = 1;
+    StepSeconds(1.0);
+    EXPECT_EQ(ends, 14);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->frameCount(), 4) << "still open on its last picture";
+}
+
+}  // namespace
