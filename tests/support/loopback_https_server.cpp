@@ -86,6 +86,8 @@ LoopbackHttpsServer::LoopbackHttpsServer() : folder_("loopback-https") {
         return;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop that comes before the listening loop runs is lost, and the join would wait for good.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackHttpsServer::~LoopbackHttpsServer() {

@@ -240,8 +240,6 @@ TEST_F(PromotTestSceneTest, TheCullToggleReachesTheHubAndTheMoreGamesButtonsTell
 }
 
 TEST_F(PromotTestSceneTest, WithTheServerStoppedTheMoreGamesButtonTellsFailure) {
-    // Its listening thread must be under way before it can be stopped.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     server.reset();
     Load();
     LogCapture log;
