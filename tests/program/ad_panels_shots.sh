@@ -16,13 +16,7 @@ source "$(dirname "$0")/promot_demo_support.sh"
 
 # The analytics layer logs the demo's first event, sent within its start-up wait, as an error of
 # its own; every other error fails the run.
-errors_in() {  # LOG WHAT
-    if grep '^\[error\]' "$1" | grep -vq "too early"; then
-        echo "FAIL: $2: errors while running:"
-        grep '^\[error\]' "$1" | grep -v "too early" | sed 's/^/    /' | head -10
-        failures=$((failures + 1))
-    fi
-}
+allowed_error=" delay "
 
 # shoot NAME FRAME DATA-DIR [GAME ARGUMENTS...]: photographs FRAME of a windowed run.
 shoot() {
@@ -41,7 +35,7 @@ shoot() {
         return 1
     fi
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
-    errors_in "$work/$name.txt" "$name"
+    no_errors "$work/$name.txt" "$name"
     echo "ok: $name"
 }
 
@@ -59,7 +53,7 @@ if [ "$code" -ne 0 ]; then
     failures=$((failures + 1))
 fi
 expect_line "$work/wipe.txt" "ExitGame: the game quits" "Yes quits the game"
-errors_in "$work/wipe.txt" wipe
+no_errors "$work/wipe.txt" wipe
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "skipped: no xvfb-run for a window"

@@ -13,13 +13,7 @@ trap 'stop_server; rm -rf "$work"' EXIT
 failures=0
 source "$(dirname "$0")/promot_demo_support.sh"
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "skipped: no xvfb-run for a window"
-    exit 77
-fi
-mkdir -p "$work/data"
-echo '{"fill": false}' >"$work/data/ads.json"
-start_server "$work/data" || exit 1
+window_setup
 # No input at all, but a timeline, so that frames are a fixed 1/60 s apart.
 echo '{"events": []}' >"$work/idle.json"
 

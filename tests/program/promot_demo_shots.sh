@@ -12,14 +12,8 @@ trap 'stop_server; rm -rf "$work"' EXIT
 failures=0
 source "$(dirname "$0")/promot_demo_support.sh"
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "skipped: no xvfb-run for a window"
-    exit 77
-fi
-mkdir -p "$work/data"
 # The paid network fills nothing, so the promotion banner stands in for the paid one.
-echo '{"fill": false}' >"$work/data/ads.json"
-start_server "$work/data" || exit 1
+window_setup
 
 # Pressed at 3 s, once the lists and pictures have come in; photographed a second later.
 shoot() {  # name, what the log says, button x y

@@ -39,6 +39,18 @@ stop_server() {
     server_pid=""
 }
 
+# window_setup: skips (77) where there is no virtual X server for a window; otherwise a data folder
+# $work/data whose paid network fills nothing, served by the loopback promotion server.
+window_setup() {
+    if ! command -v xvfb-run >/dev/null 2>&1; then
+        echo "skipped: no xvfb-run for a window"
+        exit 77
+    fi
+    mkdir -p "$work/data"
+    echo '{"fill": false}' >"$work/data/ads.json"
+    start_server "$work/data" || exit 1
+}
+
 # expect_line LOG TEXT WHAT: the log holds the text.
 expect_line() {
     if ! grep -qF "$2" "$1"; then

@@ -13,13 +13,7 @@ failures=0
 png_magic="89504e470d0a1a0a"
 source "$(dirname "$0")/promot_demo_support.sh"
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "skipped: no xvfb-run for a window"
-    exit 77
-fi
-mkdir -p "$work/data"
-echo '{"fill": false}' >"$work/data/ads.json"
-start_server "$work/data" || exit 1
+window_setup
 
 shoot() {  # name, frame
     local name="$1" frame="$2"

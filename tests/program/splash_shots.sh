@@ -16,13 +16,7 @@ source "$(dirname "$0")/promot_demo_support.sh"
 
 # The splash counts its display in the first second, which the analytics layer logs as an error
 # of its own; every other error fails the run.
-splash_errors() {  # LOG WHAT
-    if grep '^\[error\]' "$1" | grep -vq "too early"; then
-        echo "FAIL: $2: errors while running:"
-        grep '^\[error\]' "$1" | grep -v "too early" | sed 's/^/    /' | head -10
-        failures=$((failures + 1))
-    fi
-}
+allowed_error=" delay "
 
 # shoot NAME FRAME DATA-DIR [RUNNER...] -- [GAME ARGUMENTS...]: photographs FRAME of a run.
 shoot() {
@@ -58,8 +52,8 @@ differ() {  # a, b, what
 }
 
 # A first launch: the second logo at 2.3 s, the title once the logos are done (4 s).
-shoot splash-logos 140 "$work/first-a" -- --headless && splash_errors "$work/splash-logos.txt" splash-logos
-shoot splash-then-title 300 "$work/first-b" -- --headless && splash_errors "$work/splash-then-title.txt" splash-then-title
+shoot splash-logos 140 "$work/first-a" -- --headless && no_errors "$work/splash-logos.txt" splash-logos
+shoot splash-then-title 300 "$work/first-b" -- --headless && no_errors "$work/splash-then-title.txt" splash-then-title
 expect_line "$work/splash-then-title.txt" "SplashScreen.CheckShowAd, showSplashLoadingAd:(False), ignoreMoreGameList:(False)" \
     "the first launch lets the title appear"
 if grep -q "ShowAndCheck," "$work/splash-then-title.txt"; then
@@ -82,7 +76,7 @@ timeout 60 "$game" --headless --frames 300 --data-dir "$work/data" >"$work/first
 start_server "$work/data" || exit 1
 # An input timeline, even an empty one, paces the window's frames at 1/60 s.
 echo '{"events": []}' >"$work/none.json"
-shoot list-over-splash 360 "$work/data" "${window[@]}" -- --input "$work/none.json" && splash_errors "$work/list-over-splash.txt" list-over-splash
+shoot list-over-splash 360 "$work/data" "${window[@]}" -- --input "$work/none.json" && no_errors "$work/list-over-splash.txt" list-over-splash
 expect_line "$work/list-over-splash.txt" "ShowAndCheck,  forceTimeOut:(False), checkAllowMoregameInterstitial:(True)" \
     "the splash asked for the list"
 if grep -q "SplashScreen.CheckShowAd" "$work/list-over-splash.txt"; then
