@@ -149,6 +149,12 @@ float Width(const Fonts& fonts, std::string_view text) {
 
 // How many characters of 'text' fit in 'room' pixels.
 int CharsThatFit(const Fonts& fonts, std::string_view text, float room) {
+    const std::vector<FontRun> runs = FontRuns(fonts, text);
+    if (runs.size() == 1) {  // one font: it measures in one pass
+        int extent = 0, fitting = 0;
+        TTF_MeasureUTF8(runs[0].font, std::string(text).c_str(), static_cast<int>(room), &extent, &fitting);
+        return fitting;
+    }
     int count = 0;
     std::size_t i = 0;
     while (i < text.size()) {

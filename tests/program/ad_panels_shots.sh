@@ -4,15 +4,8 @@
 # promotion server has switched paid banners off; headless, wiping the preferences and answering
 # Yes ends the run with code 0.
 set -u
-game="$1"
-server="$2"
-shots="${3:-}"
-work="$(mktemp -d)"
-server_pid=""
-trap 'stop_server; rm -rf "$work"' EXIT
-failures=0
-png_magic="89504e470d0a1a0a"
 source "$(dirname "$0")/promot_demo_support.sh"
+program_script_start "$@"
 
 # The analytics layer logs the demo's first event, sent within its start-up wait, as an error of
 # its own; every other error fails the run.
@@ -29,7 +22,7 @@ shoot() {
         failures=$((failures + 1))
         return 1
     fi
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+    if ! is_png "$work/$name.png"; then
         echo "FAIL: $name: no PNG written"
         failures=$((failures + 1))
         return 1

@@ -8,7 +8,7 @@ shots="${2:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
-png_magic="89504e470d0a1a0a"
+source "$(dirname "$0")/shot_support.sh"
 
 # The runs start at the title itself: the splash before it has its own runs.
 # A new game's road by clicks (screen points, origin bottom left), each after the fade before it:
@@ -32,7 +32,7 @@ shoot() {  # name, fill, frame, extra arguments...
         failures=$((failures + 1))
         return
     fi
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+    if ! is_png "$work/$name.png"; then
         echo "FAIL: $name: no PNG written for frame $frame"
         failures=$((failures + 1))
         return

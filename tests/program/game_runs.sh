@@ -6,6 +6,7 @@ game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
+source "$(dirname "$0")/shot_support.sh"
 check() {  # name, expected exit code, command...
     local name="$1" want="$2"
     shift 2
@@ -34,7 +35,7 @@ cat >"$work/press.json" <<'JSON'
 JSON
 check "screenshot mid-fade" 0 "$game" --headless --frames 40 --input "$work/press.json" \
     --screenshot "$work/fade.png" --screenshot-frame 32 --data-dir "$work/data" --scene Cover
-if [ ! -s "$work/fade.png" ] || [ "$(head -c 8 "$work/fade.png" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+if ! is_png "$work/fade.png"; then
     echo "FAIL: no PNG written for the mid-fade frame"
     failures=$((failures + 1))
 fi

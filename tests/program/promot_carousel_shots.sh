@@ -4,14 +4,8 @@
 # screen long enough for the carousel to step on by itself. Each run must log no error, and the
 # pictures must differ.
 set -u
-game="$1"
-server="$2"
-shots="${3:-}"
-work="$(mktemp -d)"
-server_pid=""
-trap 'stop_server; rm -rf "$work"' EXIT
-failures=0
 source "$(dirname "$0")/promot_demo_support.sh"
+program_script_start "$@"
 
 window_setup
 # No input at all, but a timeline, so that frames are a fixed 1/60 s apart.

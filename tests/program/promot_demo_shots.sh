@@ -3,14 +3,8 @@
 # photographs of both house ads and of the banner at the top and at the bottom edge. Each run must
 # log no error and say its unit was shown; the pictures must differ.
 set -u
-game="$1"
-server="$2"
-shots="${3:-}"
-work="$(mktemp -d)"
-server_pid=""
-trap 'stop_server; rm -rf "$work"' EXIT
-failures=0
 source "$(dirname "$0")/promot_demo_support.sh"
+program_script_start "$@"
 
 # The paid network fills nothing, so the promotion banner stands in for the paid one.
 window_setup

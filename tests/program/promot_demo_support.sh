@@ -1,4 +1,18 @@
-# Sourced by the promotion demo scripts. They set 'game', 'work' and 'failures'.
+# Sourced by the promotion demo scripts. They set 'game', 'work' and 'failures', or have
+# program_script_start set them.
+source "$(dirname "${BASH_SOURCE[0]}")/shot_support.sh"
+
+# program_script_start PROGRAM SERVER [SHOTS]: the game, the promotion test server and the folder
+# the photographs are copied to; a scratch folder $work, removed with the server stopped at exit.
+program_script_start() {
+    game="$1"
+    server="$2"
+    shots="${3:-}"
+    work="$(mktemp -d)"
+    server_pid=""
+    failures=0
+    trap 'stop_server; rm -rf "$work"' EXIT
+}
 
 # The demo's buttons on a 1280 x 720 screen (origin bottom left), top to bottom.
 interstitial_button="640 500"
@@ -90,7 +104,7 @@ window_shot() {
         failures=$((failures + 1))
         return 1
     fi
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+    if ! is_png "$work/$name.png"; then
         echo "FAIL: $name: no PNG written"
         failures=$((failures + 1))
         return 1

@@ -4,15 +4,8 @@
 # tapped on the wall, then installed, and the wall's claim look; the claim paid into the coins.
 # Each run must log no error; the pictures must differ.
 set -u
-game="$1"
-server="$2"
-shots="${3:-}"
-work="$(mktemp -d)"
-server_pid=""
-trap 'stop_server; rm -rf "$work"' EXIT
-failures=0
-png_magic="89504e470d0a1a0a"
 source "$(dirname "$0")/promot_demo_support.sh"
+program_script_start "$@"
 
 # The demo's offer-wall button and its claim button (bottom centre), and in the open wall the first
 # row's download button; origin bottom left.
@@ -44,7 +37,7 @@ run() {  # name, frames, shot frame or "", input timeline
     fi
     no_errors "$work/$name.txt" "$name"
     [ -z "$shot" ] && { echo "ok: $name"; return; }
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+    if ! is_png "$work/$name.png"; then
         echo "FAIL: $name: no PNG written"
         failures=$((failures + 1))
         return

@@ -5,14 +5,8 @@
 # promotion banner in the paid banner's place. Each run must log no error but the scan line the
 # video panel writes at error level.
 set -u
-game="$1"
-server="$2"
-shots="${3:-}"
-work="$(mktemp -d)"
-server_pid=""
-trap 'stop_server; rm -rf "$work"' EXIT
-failures=0
 source "$(dirname "$0")/promot_demo_support.sh"
+program_script_start "$@"
 
 window_setup
 

@@ -3,15 +3,8 @@
 # server): two photographs of the promoted game's video playing, taken at different moments, must
 # differ. Each run must log no error and say the cached video plays.
 set -u
-game="$1"
-server="$2"
-shots="${3:-}"
-work="$(mktemp -d)"
-server_pid=""
-trap 'stop_server; rm -rf "$work"' EXIT
-failures=0
-png_magic="89504e470d0a1a0a"
 source "$(dirname "$0")/promot_demo_support.sh"
+program_script_start "$@"
 
 window_setup
 
@@ -24,7 +17,7 @@ shoot() {  # name, frame
         failures=$((failures + 1))
         return 1
     fi
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+    if ! is_png "$work/$name.png"; then
         echo "FAIL: $name: no PNG written"
         failures=$((failures + 1))
         return 1

@@ -2,6 +2,11 @@
 # 'failures' (a count), then call shot.
 png_magic="89504e470d0a1a0a"
 
+# is_png FILE: the file is there and begins as a PNG does.
+is_png() {
+    [ -s "$1" ] && [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "$png_magic" ]
+}
+
 # shot NAME FRAME [ARGS...]: runs the game headless with ARGS until FRAME and photographs it as
 # $work/NAME.png; the run must succeed, write a PNG and log no error.
 shot() {
@@ -14,7 +19,7 @@ shot() {
         failures=$((failures + 1))
         return
     fi
-    if [ ! -s "$work/$name.png" ] || [ "$(head -c 8 "$work/$name.png" | od -An -tx1 | tr -d ' \n')" != "$png_magic" ]; then
+    if ! is_png "$work/$name.png"; then
         echo "FAIL: $name: no PNG written for frame $frame"
         failures=$((failures + 1))
         return

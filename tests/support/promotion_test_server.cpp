@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/paths.h"
+#include "engine/files/files.h"
+
 #include "promotion/net/server_connector.h"
 #include "promotion/net/server_settings.h"
 
@@ -38,6 +41,32 @@ PromotionTestServer::PromotionTestServer() {
 PromotionTestServer::~PromotionTestServer() {
     http_.Release();
     PromotSystem::ServerSettings::Reset();
+}
+
+void PromotionTestServer::ServeThreeIconGames(const std::string& moreGames, const std::string& positions) {
+    std::string icon;
+    engine::Files::Read(engine::Paths::Asset("textures/promot_badge.png"), icon);
+    nlohmann::json games = nlohmann::json::array();
+    for (const char* id : {"101", "102", "103"}) {
+        const std::string name = std::string(id) + "_0.png";
+        ServeFile(name, ServedReply::Text(icon));
+        games.push_back({{"name", std::string("Game ") + id},
+                         {"game_id", id},
+                         {"url", std::string("https://play.google.com/store/apps/details?id=com.lumisk.g") + id},
+                         {"rating_value", "4.4"},
+                         {"resources", {{{"resource_id", std::string(id) + "0"},
+                                         {"resource_type", "0"},
+                                         {"name", name},
+                                         {"md5", ""},
+                                         {"url", FileUrl(name)}}}}});
+    }
+    Script("/game/promote/enable", ServedReply::Json(nlohmann::json{{"code", "0000"},
+                                                                    {"enable_promote_other", "1"},
+                                                                    {"enable_moregame_interstitial", moreGames},
+                                                                    {"enable_interstitial_pos", positions}}
+                                                         .dump()));
+    Script("/game/promote/active/list", ServedReply::Json(nlohmann::json{{"code", "0000"}, {"inner_games", games}}.dump()));
+    Script("/game/promote/inactive/list", ServedReply::Json(nlohmann::json{{"code", "0000"}, {"games", {}}}.dump()));
 }
 
 void PromotionTestServer::Script(const std::string& path, ServedReply reply) {

@@ -26,6 +26,9 @@ public:
     LoopbackHttpsServer& http() { return http_; }
     std::vector<RecordedRequest> Requests() const { return http_.Requests(); }
     int Count(const std::string& path) const { return http_.Count(path); }
+    // Three games (ids 101 to 103) with a served icon each, promotion on with the more-games switch
+    // and the interstitial positions given, and no other games.
+    void ServeThreeIconGames(const std::string& moreGames = "1", const std::string& positions = "");
     // Bad signatures seen (answered "2001").
     int refused() const;
 

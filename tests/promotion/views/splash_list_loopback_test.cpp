@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
-#include <nlohmann/json.hpp>
 
 #include "app/time_manager.h"
 #include "engine/core/log.h"
@@ -25,14 +22,6 @@
 namespace {
 using PromotSystem::PromotMoreGamesList;
 using testing_support::ActiveScene;
-using testing_support::ServedReply;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SplashListLoopbackTest : public testing_support::EngineFixture {
 protected:
@@ -51,31 +40,7 @@ protected:
         EngineFixture::TearDown();
     }
     // Three games with an icon each, and the switches as the case has them.
-    void Serve(const std::string& moreGames, const std::string& positions) {
-        const std::string icon = ReadFile(std::string(PROJECT_SOURCE_ASSETS) + "/textures/promot_badge.png");
-        nlohmann::json games = nlohmann::json::array();
-        for (const char* id : {"101", "102", "103"}) {
-            const std::string name = std::string(id) + "_0.png";
-            server->ServeFile(name, ServedReply::Text(icon));
-            games.push_back({{"name", std::string("Game ") + id},
-                             {"game_id", id},
-                             {"url", std::string("https://play.google.com/store/apps/details?id=com.lumisk.g") + id},
-                             {"rating_value", "4.4"},
-                             {"resources", {{{"resource_id", std::string(id) + "0"},
-                                             {"resource_type", "0"},
-                                             {"name", name},
-                                             {"md5", ""},
-                                             {"url", server->FileUrl(name)}}}}});
-        }
-        server->Script("/game/promote/enable", ServedReply::Json(nlohmann::json{{"code", "0000"},
-                                                                               {"enable_promote_other", "1"},
-                                                                               {"enable_moregame_interstitial", moreGames},
-                                                                               {"enable_interstitial_pos", positions}}
-                                                                    .dump()));
-        server->Script("/game/promote/active/list",
-                      ServedReply::Json(nlohmann::json{{"code", "0000"}, {"inner_games", games}}.dump()));
-        server->Script("/game/promote/inactive/list", ServedReply::Json(nlohmann::json{{"code", "0000"}, {"games", {}}}.dump()));
-    }
+    void Serve(const std::string& moreGames, const std::string& positions) { server->ServeThreeIconGames(moreGames, positions); }
     // Frames of a quarter of the usual length, so the downloads have wall time within the window.
     void Frame() {
         Step(1, 1.0 / 240);

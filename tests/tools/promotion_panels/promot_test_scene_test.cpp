@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +16,7 @@
 #include "engine/core/core.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/files/files.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
@@ -36,13 +36,12 @@ namespace {
 using namespace engine;
 using PromotSystem::PromotSystemDemo;
 using PromotSystem::PromotSystemManagers;
-using testing_support::ServedReply;
 
+// The bytes of a file, empty when it cannot be read.
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string bytes;
+    Files::Read(path, bytes);
+    return bytes;
 }
 
 class PromotTestSceneTest : public testing_support::EngineFixture {
@@ -71,29 +70,7 @@ protected:
         Log::SetEchoToStderr(true);
     }
     // Three games with an icon each, every switch on.
-    void Serve() {
-        const std::string icon = ReadFile(std::string(PROJECT_SOURCE_ASSETS) + "/textures/promot_badge.png");
-        nlohmann::json games = nlohmann::json::array();
-        for (const char* id : {"101", "102", "103"}) {
-            const std::string name = std::string(id) + "_0.png";
-            server->ServeFile(name, ServedReply::Text(icon));
-            games.push_back({{"name", std::string("Game ") + id},
-                             {"game_id", id},
-                             {"url", std::string("https://play.google.com/store/apps/details?id=com.lumisk.g") + id},
-                             {"resources", {{{"resource_id", std::string(id) + "0"},
-                                             {"resource_type", "0"},
-                                             {"name", name},
-                                             {"md5", ""},
-                                             {"url", server->FileUrl(name)}}}}});
-        }
-        server->Script("/game/promote/enable", ServedReply::Json(nlohmann::json{{"code", "0000"},
-                                                                               {"enable_promote_other", "1"},
-                                                                               {"enable_moregame_interstitial", "1"},
-                                                                               {"enable_interstitial_pos", ""}}
-                                                                    .dump()));
-        server->Script("/game/promote/active/list", ServedReply::Json(nlohmann::json{{"code", "0000"}, {"inner_games", games}}.dump()));
-        server->Script("/game/promote/inactive/list", ServedReply::Json(nlohmann::json{{"code", "0000"}, {"games", {}}}.dump()));
-    }
+    void Serve() { server->ServeThreeIconGames(); }
     void Load() {
         ASSERT_TRUE(SceneManager::LoadSceneNow("PromotTest").IsValid());
         demo = FindObjectOfType<PromotSystemDemo>();
