@@ -196,6 +196,53 @@ std::vector<Node> DailyBonusWindow(Menu& m) {
     return {canvas, events};
 }
 
+// A menu's MORE GAMES button and its decoration on the button's top-right corner, on a canvas of its
+// own: a tile that flips and shakes every few seconds while the more-games list is ready, a dim
+// tile while it is not. The tiles take no clicks, so the button under them still gets them.
+std::vector<Node> MoreGamesButton(Menu& m, V3 at, int target, const std::string& method, double h) {
+    static constexpr double kWidth = 7.5, kTile = 40;
+    constexpr double kCanvasPerUnit = 720 / (2 * kHalfHeight);  // the canvas follows the screen's height
+    Node button = m.Button("MoreGamesButton", at, "MORE GAMES", kWidth, kGreen, target, method, h);
+    Node canvas(m.ids, "MoreGamesDecoration");
+    canvas.Add("RectTransform")
+        .Add("Canvas", {{"renderMode", 0}, {"sortingOrder", 1}})
+        .Add("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", json::array({1280, 720})}, {"matchWidthOrHeight", 1}});
+    auto tile = [&m](const std::string& name, json color) {
+        Node n(m.ids, name);
+        n.Add("RectTransform", {{"sizeDelta", json::array({kTile, kTile})}})
+            .Add("Image", {{"color", std::move(color)}, {"raycastTarget", false}, {"sprite", "more_games_0"}});
+        return n;
+    };
+    Node ready = tile("Ready", kWhite);
+    ready.Active(false).Add("UiAnimation", {{"movieName", "moreGames"},
+                                            {"lSprites", json::array({"more_games_0", "more_games_1", "more_games_2", "more_games_3"})},
+                                            {"fSep", 0.12},
+                                            {"aotoPlay", false},
+                                            {"loop", 0},
+                                            {"SetNativeSize", false},
+                                            {"hideWhenStop", false}});
+    Node notReady = tile("NotReady", Rgba(0.45, 0.5, 0.55, 0.8));
+    const double x = (at.x + kWidth / 2) * kCanvasPerUnit;
+    const double y = (at.y + h / 2) * kCanvasPerUnit;
+    Node badge(m.ids, "MoreGamesBadge");
+    badge.Add("RectTransform", {{"sizeDelta", json::array({kTile, kTile})}, {"anchoredPosition", json::array({x, y})}})
+        .Add("PromotSystem.MoreGameAnimation", {{"hasObject", Ref(ready.id())},
+                                                {"noObject", Ref(notReady.id())},
+                                                {"timeDuration", 3},
+                                                {"dorvaAnimation", Ref(ready.id(), "UiAnimation")},
+                                                {"uitweenname", "dorvaShake"}})
+        .Add("Lumisk.Widget.UITween", {{"tweenType", 1},
+                                       {"tweenName", "dorvaShake"},
+                                       {"showTime", 0.4},
+                                       {"ignoreTimeScale", true},
+                                       {"showStartScale", Vec({1.3, 1.3, 1})},
+                                       {"showTargetScale", Vec({1, 1, 1})},
+                                       {"hideScale", Vec({1, 1, 1})}});
+    badge.Child(ready).Child(notReady);
+    canvas.Child(badge);
+    return {button, canvas};
+}
+
 // The title. Kept in one place: other services add their objects to this list.
 void WriteCoverScene() {
     Menu m;
@@ -213,7 +260,7 @@ void WriteCoverScene() {
     Node quit = m.Button("QuitButton", {14.5, 8.2, 0}, "QUIT", 4.5, kGrey, cover.id(), "OnQuit", 1.6);
     Node facebook = m.Button("FacebookButton", {5.5, -7.6, 0}, "f", 1.8, kBlue, links.id(), "FaceBookButton", 1.6);
     Node twitter = m.Button("TwitterButton", {8, -7.6, 0}, "t", 1.8, kBlue, links.id(), "TwitterButton", 1.6);
-    Node more = m.Button("MoreGamesButton", {13, -7.6, 0}, "MORE GAMES", 7.5, kGreen, links.id(), "MoreGameButton", 1.6);
+    std::vector<Node> more = MoreGamesButton(m, {13, -7.6, 0}, links.id(), "MoreGameButton", 1.6);
     // The title makes the ad facade and shows the paid banner at the bottom of the screen.
     Node ads(m.ids, "TitleAds");
     ads.Add("SDKManagerStarter");
@@ -221,7 +268,9 @@ void WriteCoverScene() {
             {{"destroyToClose", false}, {"promotBannerOption", 0}, {"ShowOption", {{"Position", 2}, {"Size", 0}}}});
 
     std::vector<Node> roots = {m.Camera(), m.Audio(), cover, links, m.Text("Title", {0, 6.8, 0}, "POLICE CHASE", 96, kGold),
-                               car, help, setting, quit, sound, music, facebook, twitter, more, ads};
+                               car, help, setting, quit, sound, music, facebook, twitter};
+    roots.insert(roots.end(), more.begin(), more.end());
+    roots.push_back(ads);
     for (Node& n : DailyBonusWindow(m)) roots.push_back(n);
     Write("scenes/Cover.json", roots);
 }
@@ -279,8 +328,9 @@ void WriteHelpScene() {
 
     Node back = m.Button("BackButton", {-12, -7.6, 0}, "BACK", 6, kGrey, help.id(), "OnBack");
     Node skip = m.Button("SkipButton", {0, -7.6, 0}, "SKIP", 6, kBlue, description.id(), "Skip");
-    Node more = m.Button("MoreGamesButton", {12, -7.6, 0}, "MORE GAMES", 7.5, kGreen, help.id(), "OnMoreGame");
-    Write("scenes/Help.json", {m.Camera(), m.Audio(), help, m.Title("HOW TO PLAY"), text, description, back, skip, more});
+    std::vector<Node> roots = {m.Camera(), m.Audio(), help, m.Title("HOW TO PLAY"), text, description, back, skip};
+    for (Node& n : MoreGamesButton(m, {12, -7.6, 0}, help.id(), "OnMoreGame", 1.9)) roots.push_back(n);
+    Write("scenes/Help.json", roots);
 }
 
 // A UI toggle on the overlay canvas: a box, its check mark and a label.
@@ -488,11 +538,13 @@ void WriteShopScene() {
     Node itemsTab = m.Button("ItemsButton", {4, 5.6, 0}, "ITEMS", 7, kBlue, shop.id(), "ShowItems", 1.7);
     Node home = m.Button("HomeButton", {-12, -8.2, 0}, "HOME", 6, kGrey, shop.id(), "OnHome", 1.6);
     Node back = m.Button("BackButton", {-4.5, -8.2, 0}, "BACK", 6, kGrey, shop.id(), "OnBack", 1.6);
-    Node more = m.Button("MoreGamesButton", {12, -8.2, 0}, "MORE GAMES", 7.5, kGreen, shop.id(), "OnMoreGame", 1.6);
     Node events(m.ids, "EventSystem");
     events.Add("EventSystem");
-    Write("scenes/Shop.json", {m.Camera(), m.Audio(true), m.Music(), shop, m.Text("Title", {0, 8.2, 0}, "SHOP", 56, kGold), coins,
-                               items, coinsTab, itemsTab, home, back, more, events, CoinCounter(m), ItemCounts(m)});
+    std::vector<Node> roots = {m.Camera(), m.Audio(true), m.Music(), shop, m.Text("Title", {0, 8.2, 0}, "SHOP", 56, kGold), coins,
+                               items, coinsTab, itemsTab, home, back};
+    for (Node& n : MoreGamesButton(m, {12, -8.2, 0}, shop.id(), "OnMoreGame", 1.6)) roots.push_back(n);
+    for (Node n : {events, CoinCounter(m), ItemCounts(m)}) roots.push_back(n);
+    Write("scenes/Shop.json", roots);
 }
 
 // A panel tween that pops a group in and out by name.
