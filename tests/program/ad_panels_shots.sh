@@ -15,18 +15,7 @@ allowed_error=" delay "
 shoot() {
     local name="$1" frame="$2" data="$3"
     shift 3
-    if ! timeout 60 "${window[@]}" "$game" --dev --frames "$((frame + 1))" --screenshot "$work/$name.png" \
-        --screenshot-frame "$frame" --data-dir "$data" "$@" >"$work/$name.txt" 2>&1; then
-        echo "FAIL: $name: the run failed"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return 1
-    fi
-    if ! is_png "$work/$name.png"; then
-        echo "FAIL: $name: no PNG written"
-        failures=$((failures + 1))
-        return 1
-    fi
+    photograph "$name" "$frame" "$data" "${window[@]}" -- --dev "$@" || return 1
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
     no_errors "$work/$name.txt" "$name"
     echo "ok: $name"
@@ -53,7 +42,6 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
     [ "$failures" -eq 0 ] && exit 77
     exit 1
 fi
-window=(xvfb-run -a -s '-screen 0 1280x720x24')
 echo '{"events": []}' >"$work/none.json"
 
 # The ads panel with the network filling: the banner at the bottom, the adapter's log on the right.

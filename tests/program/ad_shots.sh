@@ -25,18 +25,7 @@ shoot() {  # name, fill, frame, extra arguments...
     shift 3
     mkdir -p "$work/$name"
     echo "{\"fill\": $fill, \"latencySeconds\": 0.2}" >"$work/$name/ads.json"
-    if ! "$game" --headless --frames "$((frame + 1))" --screenshot "$work/$name.png" --screenshot-frame "$frame" \
-        --data-dir "$work/$name" --scene Cover "$@" >"$work/$name.txt" 2>&1; then
-        echo "FAIL: $name: the run failed"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return
-    fi
-    if ! is_png "$work/$name.png"; then
-        echo "FAIL: $name: no PNG written for frame $frame"
-        failures=$((failures + 1))
-        return
-    fi
+    photograph "$name" "$frame" "$work/$name" -- --headless --scene Cover "$@" || return
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/"
     echo "ok: $name (frame $frame)"
 }

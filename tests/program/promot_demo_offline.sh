@@ -57,7 +57,7 @@ if command -v xvfb-run >/dev/null 2>&1; then
     mkdir -p "$work/drop"
     if start_server "$work/drop"; then
         clicks "$work/drop.json" $(presses 150)
-        timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --scene PromotDemo --frames 600 --data-dir "$work/drop" \
+        timeout 60 "${window[@]}" "$game" --scene PromotDemo --frames 600 --data-dir "$work/drop" \
             --input "$work/drop.json" >"$work/drop.txt" 2>&1 &
         game_pid=$!
         sleep 1.5

@@ -95,20 +95,8 @@ no_errors() {  # LOG WHAT
 window_shot() {
     local name="$1" frame="$2" input="$3"
     # shellcheck disable=SC2086
-    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" ${shot_args:-} --scene "${shot_scene:-PromotDemo}" \
-        --frames $((frame + 1)) \
-        --screenshot "$work/$name.png" --screenshot-frame "$frame" --data-dir "$work/data" --input "$input" \
-        >"$work/$name.txt" 2>&1; then
-        echo "FAIL: $name: the run failed"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return 1
-    fi
-    if ! is_png "$work/$name.png"; then
-        echo "FAIL: $name: no PNG written"
-        failures=$((failures + 1))
-        return 1
-    fi
+    photograph "$name" "$frame" "$work/data" "${window[@]}" -- ${shot_args:-} --scene "${shot_scene:-PromotDemo}" \
+        --input "$input" || return 1
     no_errors "$work/$name.txt" "$name"
     [ -n "${shots:-}" ] && cp "$work/$name.png" "$shots/promot-$name.png"
     return 0

@@ -28,7 +28,7 @@ start_server "$work/data" || exit 1
 run() {  # name, frames, shot frame or "", input timeline
     local name="$1" frames="$2" shot="$3" input="$4" args=()
     [ -n "$shot" ] && args=(--screenshot "$work/$name.png" --screenshot-frame "$shot")
-    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --scene PromotDemo --frames "$frames" "${args[@]}" \
+    if ! timeout 60 "${window[@]}" "$game" --scene PromotDemo --frames "$frames" "${args[@]}" \
         --data-dir "$work/data" --input "$input" >"$work/$name.txt" 2>&1; then
         echo "FAIL: $name: the run failed"
         sed 's/^/    /' "$work/$name.txt" | tail -20

@@ -10,18 +10,7 @@ window_setup
 
 shoot() {  # name, frame
     local name="$1" frame="$2"
-    if ! timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --scene PromotDemo --frames "$((frame + 1))" \
-        --screenshot "$work/$name.png" --screenshot-frame "$frame" --data-dir "$work/data" >"$work/$name.txt" 2>&1; then
-        echo "FAIL: $name: the run failed"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return 1
-    fi
-    if ! is_png "$work/$name.png"; then
-        echo "FAIL: $name: no PNG written"
-        failures=$((failures + 1))
-        return 1
-    fi
+    photograph "$name" "$frame" "$work/data" "${window[@]}" -- --scene PromotDemo || return 1
     expect_line "$work/$name.txt" "VideoPlayer on 'Video': playing " "$name: the video unit played nothing"
     expect_line "$work/$name.txt" "/cachePromot/4_1014.mp4" "$name: the video played is not the game's cached one"
     no_errors "$work/$name.txt" "$name"

@@ -13,26 +13,8 @@ allowed_error=" delay "
 
 # shoot NAME FRAME DATA-DIR [RUNNER...] -- [GAME ARGUMENTS...]: photographs FRAME of a run.
 shoot() {
-    local name="$1" frame="$2" data="$3"
-    shift 3
-    local runner=()
-    while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
-        runner+=("$1")
-        shift
-    done
-    shift
-    if ! timeout 60 "${runner[@]}" "$game" --frames "$((frame + 1))" --screenshot "$work/$name.png" \
-        --screenshot-frame "$frame" --data-dir "$data" "$@" >"$work/$name.txt" 2>&1; then
-        echo "FAIL: $name: the run failed"
-        sed 's/^/    /' "$work/$name.txt" | tail -20
-        failures=$((failures + 1))
-        return 1
-    fi
-    if ! is_png "$work/$name.png"; then
-        echo "FAIL: $name: no PNG written"
-        failures=$((failures + 1))
-        return 1
-    fi
+    photograph "$@" || return 1
+    local name="$1"
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
     echo "ok: $name"
 }
@@ -60,7 +42,6 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
     [ "$failures" -eq 0 ] && exit 77
     exit 1
 fi
-window=(xvfb-run -a -s '-screen 0 1280x720x24')
 
 # The next launch, against the server: the list comes over the last logo once the icons are in.
 mkdir -p "$work/data"
