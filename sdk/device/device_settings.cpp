@@ -1,5 +1,6 @@
 #include "sdk/device/device_settings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,20 @@ namespace {
 std::optional<DeviceSettings>& Overridden() {
     static std::optional<DeviceSettings> settings;
     return settings;
+}
+
+// The last file read, by its time and size: the promotion views ask for the installed packages
+// every frame, and a damaged file is then reported once, not at every frame.
+struct ReadFile {
+    std::string path;
+    bool exists = false;
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    DeviceSettings settings;
+};
+std::optional<ReadFile>& LastRead() {
+    static std::optional<ReadFile> last;
+    return last;
 }
 
 void ReadText(const nlohmann::json& j, const char* key, std::string* out, const std::string& file) {
@@ -53,7 +68,20 @@ DeviceSettings DeviceSettings::Load(const std::string& dataDir) {
 void DeviceSettings::Override(std::optional<DeviceSettings> settings) { Overridden() = std::move(settings); }
 
 DeviceSettings DeviceSettings::Effective(const std::string& dataDir) {
-    return Overridden() ? *Overridden() : Load(dataDir);
+    if (Overridden()) return *Overridden();
+    ReadFile now;
+    now.path = (std::filesystem::path(dataDir) / "device.json").string();
+    std::error_code ec;
+    now.time = std::filesystem::last_write_time(now.path, ec);
+    now.exists = !ec;
+    if (now.exists) now.size = std::filesystem::file_size(now.path, ec);
+    std::optional<ReadFile>& last = LastRead();
+    if (last && last->path == now.path && last->exists == now.exists &&
+        (!now.exists || (last->time == now.time && last->size == now.size)))
+        return last->settings;
+    now.settings = Load(dataDir);
+    last = std::move(now);
+    return last->settings;
 }
 
 }  // namespace sdk::device

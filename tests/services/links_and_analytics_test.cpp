@@ -139,6 +139,13 @@ TEST_F(DeviceTest, ZoneLanguageAndPackagesComeFromTheEnvironmentAndSettings) {
     EXPECT_TRUE(sdk::device::DeviceBridge::IsPackageInstalled("com.example.racer"));
     EXPECT_FALSE(sdk::device::DeviceBridge::IsPackageInstalled("com.example.other"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not a text"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "the file, read once, is reported once";
+    // Installing a game rewrites the file: the next question reads it again.
+    std::ofstream(dataDir + "/device.json") << R"({"installedPackages": ["com.example.racer", "com.example.other"]})";
+    EXPECT_TRUE(sdk::device::DeviceBridge::IsPackageInstalled("com.example.other"));
+    std::filesystem::remove(dataDir + "/device.json");
+    EXPECT_FALSE(sdk::device::DeviceBridge::IsPackageInstalled("com.example.racer")) << "no file, no packages";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     testing_support::LinksTo("true");
 }
 
