@@ -110,6 +110,15 @@ public:
         return n;
     }
     Node Title(const std::string& text) { return Text("Title", {0, 7.6, 0}, text, 64, kGold); }
+    // Makes 'n' an overlay canvas of 1280 x 720 that follows the screen's height, as the menu camera
+    // does; a higher sorting order draws it over the others.
+    static Node& OverlayCanvas(Node& n, int sortingOrder = 0) {
+        json canvas = {{"renderMode", 0}};
+        if (sortingOrder != 0) canvas["sortingOrder"] = sortingOrder;
+        return n.Add("RectTransform")
+            .Add("Canvas", std::move(canvas))
+            .Add("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", json::array({1280, 720})}, {"matchWidthOrHeight", 1}});
+    }
     // Starts "music" in a scene whose controller does not.
     Node Music() {
         Node n(ids, "PlayMusic");
@@ -140,9 +149,7 @@ Node Switch(Menu& m, const std::string& name, V3 at, const std::string& what) {
 // It waits at scale 0 until it shows itself; closing it removes the canvas with it.
 std::vector<Node> DailyBonusWindow(Menu& m) {
     Node canvas(m.ids, "DailyBonus");
-    canvas.Add("RectTransform")
-        .Add("Canvas", {{"renderMode", 0}, {"sortingOrder", 5}})
-        .Add("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", json::array({1280, 720})}, {"matchWidthOrHeight", 1}});
+    Menu::OverlayCanvas(canvas, 5);
     Node window(m.ids, "DailyBonusWindow");
     window.Scale({0, 0, 0}).Add("RectTransform", {{"sizeDelta", json::array({1000, 420})}});
     auto rect = [&m](const std::string& name, double x, double y, double w, double h) {
@@ -204,9 +211,7 @@ std::vector<Node> MoreGamesButton(Menu& m, V3 at, int target, const std::string&
     constexpr double kCanvasPerUnit = 720 / (2 * kHalfHeight);  // the canvas follows the screen's height
     Node button = m.Button("MoreGamesButton", at, "MORE GAMES", kWidth, kGreen, target, method, h);
     Node canvas(m.ids, "MoreGamesDecoration");
-    canvas.Add("RectTransform")
-        .Add("Canvas", {{"renderMode", 0}, {"sortingOrder", 1}})
-        .Add("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", json::array({1280, 720})}, {"matchWidthOrHeight", 1}});
+    Menu::OverlayCanvas(canvas, 1);
     auto tile = [&m](const std::string& name, json color) {
         Node n(m.ids, name);
         n.Add("RectTransform", {{"sizeDelta", json::array({kTile, kTile})}})
@@ -269,7 +274,7 @@ void WriteCoverScene() {
 
     std::vector<Node> roots = {m.Camera(), m.Audio(), cover, links, m.Text("Title", {0, 6.8, 0}, "POLICE CHASE", 96, kGold),
                                car, help, setting, quit, sound, music, facebook, twitter};
-    roots.insert(roots.end(), more.begin(), more.end());
+    for (Node& n : more) roots.push_back(n);
     roots.push_back(ads);
     for (Node& n : DailyBonusWindow(m)) roots.push_back(n);
     Write("scenes/Cover.json", roots);
@@ -383,10 +388,7 @@ void WriteSettingScene() {
     Node canvas(m.ids, "Canvas");
     Node soundToggle = CanvasToggle(m, "SoundToggle", -130, -250, "Sound");
     Node musicToggle = CanvasToggle(m, "MusicToggle", 130, -250, "Music");
-    canvas.Add("RectTransform")
-        .Add("Canvas", {{"renderMode", 0}})
-        .Add("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", json::array({1280, 720})}, {"matchWidthOrHeight", 1}})
-        .Add("SoundSetting", {{"sound", Ref(soundToggle.id(), "Toggle")}, {"music", Ref(musicToggle.id(), "Toggle")}});
+    Menu::OverlayCanvas(canvas).Add("SoundSetting", {{"sound", Ref(soundToggle.id(), "Toggle")}, {"music", Ref(musicToggle.id(), "Toggle")}});
     canvas.Child(soundToggle).Child(musicToggle);
     Node events(m.ids, "EventSystem");
     events.Add("EventSystem");
@@ -543,7 +545,7 @@ void WriteShopScene() {
     std::vector<Node> roots = {m.Camera(), m.Audio(true), m.Music(), shop, m.Text("Title", {0, 8.2, 0}, "SHOP", 56, kGold), coins,
                                items, coinsTab, itemsTab, home, back};
     for (Node& n : MoreGamesButton(m, {12, -8.2, 0}, shop.id(), "OnMoreGame", 1.6)) roots.push_back(n);
-    for (Node n : {events, CoinCounter(m), ItemCounts(m)}) roots.push_back(n);
+    roots.insert(roots.end(), {events, CoinCounter(m), ItemCounts(m)});
     Write("scenes/Shop.json", roots);
 }
 
