@@ -73,10 +73,7 @@ void Canvas::DriveRoot() {
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
         scaleFactor_ = scaler->ComputeScaleFactor(screen);
     float s = scaleFactor_ > 0 ? scaleFactor_ : 1;
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({0, 0});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(screen / s);
+    rt->AssignFrame({0, 0}, {0, 0}, {0.5f, 0.5f}, screen / s);
     if (UsesCamera()) {
         const Camera* cam = worldCamera_.Get();
         Transform* ct = cam->transform();

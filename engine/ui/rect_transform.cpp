@@ -56,6 +56,14 @@ void RectTransform::Place() {
 
 void RectTransform::RefreshTree() { Place(); }
 
+void RectTransform::AssignFrame(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) {
+    Adopt();
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    pivot_ = pivot;
+    sizeDelta_ = sizeDelta;
+}
+
 void RectTransform::Changed() { Place(); }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

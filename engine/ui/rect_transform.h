@@ -48,6 +48,9 @@ public:
 
     // Re-places this element and everything under it for the current parent rectangles.
     void RefreshTree();
+    // Sets anchors, pivot and size together without placing anything; the caller's RefreshTree
+    // places the tree once (each setter above places the whole tree on its own).
+    void AssignFrame(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
 
     void VisitFields(FieldVisitor& v) override;
 
